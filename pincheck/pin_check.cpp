@@ -25,9 +25,8 @@ void DriveAllOutputs(unsigned char level) {
     }
 }
 
-// Prints every input up to the first one that differs from expected; on a mismatch it reports the
-// pin, closes the device and returns false. g_value is deliberately not cleared: a read that writes
-// nothing is judged by the byte it left.
+// At the first input that is not exactly expected: the failure line, the device closed, false.
+// g_value is not cleared first, so a read that writes nothing is judged by the byte left there.
 bool CheckAllInputs(unsigned char expected) {
     for (const PinEntry& gpi : GpiTable) {
         g_pin = gpi.pin;
