@@ -1,0 +1,89 @@
+# Test helpers every area calls: tavu_add_test, tavu_wine_path, tavu_add_pe_check.
+set(TAVU_TOOLS_DIR ${PROJECT_SOURCE_DIR}/tools)
+
+if(BUILD_TESTING)
+    enable_testing()
+    # ctest starts each test program through the Wine runner of this build tree.
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${TAVU_TOOLS_DIR}/wine-run --build ${CMAKE_BINARY_DIR})
+
+    set(TAVU_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources (Debian package googletest)")
+    if(NOT EXISTS ${TAVU_GOOGLETEST_SOURCE_DIR}/CMakeLists.txt)
+        message(FATAL_ERROR "No GoogleTest sources in ${TAVU_GOOGLETEST_SOURCE_DIR}: apt-get install googletest")
+    endif()
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    add_subdirectory(${TAVU_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()
+
+# tavu_add_test(NAME <name> SOURCES <files...> [LIBRARIES <targets...>] [ARGS <args...>]
+#               [ENVIRONMENT <VAR=value...>] [NO_GTEST_MAIN] [TIMEOUT <seconds>])
+# Builds console GoogleTest program <name> (target and test share the name) and registers it with
+# ctest, which runs it under Wine. NO_GTEST_MAIN: the sources define main themselves.
+function(tavu_add_test)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "NO_GTEST_MAIN" "NAME;TIMEOUT" "SOURCES;LIBRARIES;ARGS;ENVIRONMENT")
+    if(NOT arg_NAME OR NOT arg_SOURCES)
+        message(FATAL_ERROR "tavu_add_test: NAME and SOURCES are required")
+    endif()
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tavu_add_test(${arg_NAME}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT BUILD_TESTING)
+        return()
+    endif()
+    if(NOT arg_TIMEOUT)
+        set(arg_TIMEOUT 60)
+    endif()
+
+    add_executable(${arg_NAME} ${arg_SOURCES})
+    if(arg_NO_GTEST_MAIN)
+        target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} gtest)
+    else()
+        target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES} gtest_main)
+    endif()
+
+    add_test(NAME ${arg_NAME} COMMAND ${arg_NAME} ${arg_ARGS})
+    set_tests_properties(${arg_NAME} PROPERTIES
+        TIMEOUT ${arg_TIMEOUT}
+        LABELS wine
+        FIXTURES_REQUIRED tavu_wine_session)
+    if(arg_ENVIRONMENT)
+        set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+    endif()
+endfunction()
+
+# tavu_wine_path(<out-var> <absolute-unix-path>): the path as a Windows program under Wine sees it.
+function(tavu_wine_path out path)
+    get_filename_component(abs "${path}" ABSOLUTE)
+    string(REPLACE "/" "\\" win "${abs}")
+    set(${out} "Z:${win}" PARENT_SCOPE)
+endfunction()
+
+# tavu_add_pe_check(NAME <name> FILE <file-or-folder> MACHINE <i386|x86-64>
+#                   [IMPORTS <dll> <function...>] [EXPORTS <function...>])
+# A ctest test (no Wine) that reads a PE file's headers with objdump: machine type, no compiler
+# runtime DLL imported, and, if given, exactly these names imported from <dll> / exported.
+# FILE may be a generator expression ($<TARGET_FILE:...>) or a folder (every .exe and .dll in it).
+function(tavu_add_pe_check)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;FILE;MACHINE" "IMPORTS;EXPORTS")
+    if(NOT arg_NAME OR NOT arg_FILE OR NOT arg_MACHINE)
+        message(FATAL_ERROR "tavu_add_pe_check: NAME, FILE and MACHINE are required")
+    endif()
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "tavu_add_pe_check(${arg_NAME}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT BUILD_TESTING)
+        return()
+    endif()
+    set(cmd ${TAVU_TOOLS_DIR}/pe-check --objdump ${CMAKE_OBJDUMP} --machine ${arg_MACHINE})
+    if(arg_IMPORTS)
+        list(POP_FRONT arg_IMPORTS dll)
+        list(JOIN arg_IMPORTS "," names)
+        list(APPEND cmd --imports "${dll}=${names}")
+    endif()
+    if(arg_EXPORTS)
+        list(JOIN arg_EXPORTS "," names)
+        list(APPEND cmd --exports "${names}")
+    endif()
+    add_test(NAME ${arg_NAME} COMMAND ${cmd} ${arg_FILE})
+    set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT 30 LABELS pe)
+endfunction()
