@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+// Starts the real PinCheck.exe beside this program, on the simulated board; the fault that makes
+// it stop comes from the environment the test runner sets.
+
+namespace {
+
+std::string ProgramFolder() {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of("\\/") + 1);
+}
+
+struct Finished {
+    bool ended = false;
+    DWORD exitCode = 0;
+    std::string output;
+    double seconds = 0;
+};
+
+Finished RunToEnd(const std::string& exe, DWORD timeoutMs) {
+    Finished result;
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0))
+        return result;
+    SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = writeEnd;
+    startup.hStdError = writeEnd;
+    PROCESS_INFORMATION process = {};
+    std::string commandLine = "\"" + exe + "\"";
+    ULONGLONG start = GetTickCount64();
+    BOOL started = CreateProcessA(exe.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                  &startup, &process);
+    CloseHandle(writeEnd);
+    if (!started) {
+        CloseHandle(readEnd);
+        return result;
+    }
+
+    // Read until the program closes its end; a program that never stops is ended at the deadline.
+    ULONGLONG deadline = start + timeoutMs;
+    for (;;) {
+        DWORD available = 0;
+        if (!PeekNamedPipe(readEnd, nullptr, 0, nullptr, &available, nullptr))
+            break;
+        if (available > 0) {
+            char buffer[4096];
+            DWORD read = 0;
+            if (!ReadFile(readEnd, buffer, std::min<DWORD>(available, sizeof buffer), &read, nullptr))
+                break;
+            result.output.append(buffer, read);
+        } else if (GetTickCount64() > deadline) {
+            break;
+        } else {
+            Sleep(20);
+        }
+    }
+    if (WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0) {
+        result.ended = true;
+        GetExitCodeProcess(process.hProcess, &result.exitCode);
+    } else {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    }
+    result.seconds = (GetTickCount64() - start) / 1000.0;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    CloseHandle(readEnd);
+    result.output.erase(std::remove(result.output.begin(), result.output.end(), '\r'), result.output.end());
+    return result;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// The runner makes the board's input 56 read high in the low phase of cycle 2.
+TEST(PinCheckOnSimulatedBoard, StopsInTheSecondCycleAtTheFaultyInput) {
+    Finished run = RunToEnd(ProgramFolder() + "PinCheck.exe", 60000);
+    ASSERT_TRUE(run.ended) << run.output;
+    EXPECT_EQ(run.exitCode, 0u);
+
+    EXPECT_EQ(Count(run.output, "[TAVU Z350] Auto test GPI and GPO, Test times = "), 2u) << run.output;
+    EXPECT_NE(run.output.find("[TAVU Z350] Auto test GPI and GPO, Test times = 2\n"), std::string::npos);
+    const std::string end = "GPI 56 = 1\nGPI56 Test Failed\n";
+    ASSERT_GE(run.output.size(), end.size());
+    EXPECT_EQ(run.output.substr(run.output.size() - end.size()), end) << run.output;
+
+    // Five pauses in cycle 1 and two in cycle 2, 1000 ms each; the upper bound only allows for Wine.
+    EXPECT_GE(run.seconds, 6.0);
+    EXPECT_LE(run.seconds, 30.0);
+    printf("PinCheck ran %.1f s\n", run.seconds);
+}
+
+} // namespace
