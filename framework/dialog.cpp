@@ -2,6 +2,8 @@
 
 #include "framework/win_app.h"
 
+#include <commctrl.h>
+
 // Attaches and subclasses the next window this thread creates, before it receives WM_NCCREATE,
 // so that the dialog's own WM_CREATE reaches its message map.
 class CreationHook {
@@ -19,12 +21,19 @@ public:
 
 private:
     static LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam) {
-        if (code == HCBT_CREATEWND && s_pending != nullptr) {
+        if (code == HCBT_CREATEWND && s_pending != nullptr && IsDialogWindow(reinterpret_cast<HWND>(wParam))) {
             CDialog* dialog = s_pending;
             s_pending = nullptr;
             dialog->AttachCreated(reinterpret_cast<HWND>(wParam));
         }
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    // The system may create windows of its own first (an input-method window, say).
+    static bool IsDialogWindow(HWND hWnd) {
+        TCHAR className[16] = {};
+        ::GetClassName(hWnd, className, 16);
+        return ::lstrcmp(className, TEXT("#32770")) == 0;
     }
 
     HHOOK m_hook = nullptr;
@@ -63,6 +72,13 @@ INT_PTR CDialog::DoModal() {
     auto* dialogTemplate = loaded != nullptr ? static_cast<LPCDLGTEMPLATE>(::LockResource(loaded)) : nullptr;
     if (dialogTemplate == nullptr)
         return -1;
+
+    // Templates may hold common controls (a trackbar, say), whose classes exist only once registered.
+    static const BOOL commonControlsRegistered = [] {
+        INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+        return ::InitCommonControlsEx(&classes);
+    }();
+    (void)commonControlsRegistered;
 
     HWND owner = ModalOwner();
     const bool disableOwner = owner != nullptr && ::IsWindowEnabled(owner);

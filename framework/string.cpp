@@ -8,18 +8,20 @@
 
 namespace {
 
+// The system's own formatting, so that %s means a string of the build's text form, as on Windows.
+// Both report a short buffer with -1.
 inline int FormatInto(char* buffer, size_t size, const char* format, va_list args) {
-    return std::vsnprintf(buffer, size, format, args);
+    return ::_vsnprintf(buffer, size, format, args);
 }
 
 inline int FormatInto(wchar_t* buffer, size_t size, const wchar_t* format, va_list args) {
-    return std::vswprintf(buffer, size, format, args);
+    return ::_vsnwprintf(buffer, size, format, args);
 }
 
 } // namespace
 
 void CString::Format(LPCTSTR format, ...) {
-    // vswprintf reports only failure when the buffer is short, so grow until the text fits.
+    // Grow the buffer until the text and its terminating zero fit.
     std::vector<TCHAR> buffer(64);
     for (;;) {
         va_list args;
