@@ -1,0 +1,125 @@
+// Modal dialogs: how they end, what DoModal returns, when they are shown, and their owner while a
+// nested dialog runs.
+
+#include "scripted_dialog.h"
+#include "test_resource.h"
+
+#include "framework/win_app.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void PostKey(HWND window, WPARAM key) { ::PostMessage(window, WM_KEYDOWN, key, 0); }
+
+TEST(Dialog, EnterEscAndCloseEndTheDialog) {
+    struct Case {
+        const char* action;
+        INT_PTR result;
+    } cases[] = {{"enter", IDOK}, {"escape", IDCANCEL}, {"close", IDCANCEL}};
+    for (const Case& c : cases) {
+        ScriptedDialog dialog(IDD_EXCHANGE);
+        const std::string action = c.action;
+        dialog.onRunning = [action](ScriptedDialog& self) {
+            HWND edit = ::GetDlgItem(self.m_hWnd, IDC_EDIT);
+            ::SetFocus(edit);
+            if (action == "enter")
+                PostKey(edit, VK_RETURN);
+            else if (action == "escape")
+                PostKey(edit, VK_ESCAPE);
+            else
+                self.PostMessage(WM_CLOSE);
+        };
+        EXPECT_EQ(c.result, dialog.DoModal()) << c.action;
+        EXPECT_EQ(nullptr, dialog.m_hWnd) << "the object forgets its window at WM_NCDESTROY";
+    }
+}
+
+TEST(Dialog, MissingTemplateGivesMinusOne) {
+    ScriptedDialog dialog(IDD_MISSING);
+    EXPECT_EQ(-1, dialog.DoModal());
+}
+
+TEST(Dialog, WindowIsForgottenByTheHandleMap) {
+    ScriptedDialog dialog(IDD_EXCHANGE);
+    HWND window = nullptr;
+    dialog.onRunning = [&](ScriptedDialog& self) {
+        window = self.m_hWnd;
+        EXPECT_EQ(&self, CWnd::FromHandlePermanent(window));
+        self.EndDialog(IDOK);
+    };
+    dialog.DoModal();
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(window));
+}
+
+TEST(Dialog, HiddenTemplateIsShownOnIdleAndAVisibleOneMayHideForGood) {
+    ScriptedDialog hidden(IDD_HIDDEN);
+    bool visibleAtStart = true, visibleLater = false;
+    hidden.onRunning = [&](ScriptedDialog& self) {
+        visibleAtStart = ::IsWindowVisible(self.m_hWnd);
+        self.SetTimer(1, 100, nullptr);
+    };
+    hidden.onTimer = [&](UINT_PTR) {
+        visibleLater = ::IsWindowVisible(hidden.m_hWnd);
+        hidden.EndDialog(IDOK);
+    };
+    EXPECT_EQ(IDOK, hidden.DoModal());
+    EXPECT_FALSE(visibleAtStart);
+    EXPECT_TRUE(visibleLater);
+
+    ScriptedDialog shown(IDD_EXCHANGE);
+    bool stillHidden = false;
+    shown.onRunning = [&](ScriptedDialog& self) {
+        self.ShowWindow(SW_HIDE);
+        self.SetTimer(1, 200, nullptr);
+    };
+    shown.onTimer = [&](UINT_PTR) {
+        stillHidden = !::IsWindowVisible(shown.m_hWnd);
+        shown.EndDialog(IDOK);
+    };
+    EXPECT_EQ(IDOK, shown.DoModal());
+    EXPECT_TRUE(stillHidden) << "idle must not show a dialog that hid itself";
+}
+
+// The owner is the parent, or else the application's main window; it stays disabled while the nested
+// dialog runs and keeps receiving its timer.
+TEST(Dialog, NestedDialogDisablesItsOwnerWhoseTimerKeepsTicking) {
+    for (bool throughMainWindow : {false, true}) {
+        CWinApp app;
+        ScriptedDialog outer(IDD_EXCHANGE);
+        if (throughMainWindow)
+            app.m_pMainWnd = &outer;
+        int ticksWhileNested = 0;
+        bool nestedRunning = false;
+        bool ownerDisabled = false;
+        HWND nestedOwner = nullptr;
+        outer.onTimer = [&](UINT_PTR) {
+            if (nestedRunning)
+                ++ticksWhileNested;
+        };
+        outer.onRunning = [&](ScriptedDialog& self) {
+            self.SetTimer(1, 30, nullptr);
+            ScriptedDialog nested(IDD_HIDDEN, throughMainWindow ? nullptr : &self);
+            nested.onRunning = [&](ScriptedDialog& inner) {
+                nestedRunning = true;
+                ownerDisabled = !::IsWindowEnabled(self.m_hWnd);
+                nestedOwner = ::GetWindow(inner.m_hWnd, GW_OWNER);
+                inner.SetTimer(2, 20, nullptr);
+            };
+            nested.onTimer = [&](UINT_PTR) {
+                if (ticksWhileNested >= 3)
+                    nested.EndDialog(IDOK);
+            };
+            EXPECT_EQ(IDOK, nested.DoModal());
+            nestedRunning = false;
+            EXPECT_TRUE(::IsWindowEnabled(self.m_hWnd)) << "the owner is enabled again";
+            self.EndDialog(IDOK);
+        };
+        EXPECT_EQ(IDOK, outer.DoModal());
+        EXPECT_TRUE(ownerDisabled);
+        EXPECT_NE(nullptr, nestedOwner);
+        EXPECT_GE(ticksWhileNested, 3);
+    }
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#define IDD_EXCHANGE 200
+#define IDD_HIDDEN 201
+#define IDD_MISSING 299
+
+#define IDC_RADIO_FIRST 300
+#define IDC_RADIO_SECOND 301
+#define IDC_TRACKBAR 302
+#define IDC_RADIO_THIRD 303
+#define IDC_GROUP_END 304
+#define IDC_EDIT 305
+#define IDC_OTHER_RADIO 306
+#define IDC_BUTTON 307
+
+#define IDR_TEST_MENU 400
+#define ID_ITEM_ONE 401
+#define ID_ITEM_TWO 402
+#define ID_ITEM_NESTED 403
+
+#define IDS_TEST_TEXT 500
