@@ -1,0 +1,45 @@
+#pragma once
+// DutyPanel's main dialog: the PWM port, enable, frequency and duty-cycle controls, behind a
+// notification-area icon whose menu offers the duty presets.
+
+#include "framework/button.h"
+#include "framework/combo_box.h"
+#include "framework/slider_ctrl.h"
+#include "framework/static.h"
+#include "framework/string.h"
+#include "traydialog/tray_dialog.h"
+
+class C_PWM_SampleDlg : public CTrayDialog {
+public:
+    C_PWM_SampleDlg();
+    ~C_PWM_SampleDlg() override;
+
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    static const MessageMap* GetThisMessageMap();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    HICON m_hIcon;
+    int m_nDutyPreset; // checked radio of the duty group, 0 to 4; -1 for none
+    CSliderCtrl m_sliderDuty;
+    CStatic m_staticDuty;
+    int m_nPort = 0; // port number for QORPWM; right after the registry load, still the list index
+    int m_bEnable = 0;
+    int m_nValue = 0;   // duty cycle in percent
+    int m_nCurFreq = 0; // frequency last given to QORPWM
+    int m_nFreqID = 0;  // frequency list index, -1 for none
+    int m_nFreq = 0;    // frequency in Hz, from the list or the custom box
+    CComboBox m_comboFreq;
+    CButton m_checkEnable;
+    CComboBox m_comboPort;
+    CString m_strFreq;     // the custom box's text
+    CString m_strFreqText; // a frequency formatted for writing into the custom box
+
+private:
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnClose();
+};

@@ -1,0 +1,41 @@
+// The main dialog's set-up, run once while DoModal creates it.
+#include "pwm_sample_dlg.h"
+
+#include "pwm_tables.h"
+#include "resource.h"
+
+#include "framework/menu.h"
+
+BOOL C_PWM_SampleDlg::OnInitDialog() {
+    // 1. Binds the control members and pushes the members into the controls.
+    CTrayDialog::OnInitDialog();
+
+    // 2. The About item of the system menu.
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+        CString strAboutMenu;
+        strAboutMenu.LoadString(IDS_ABOUTBOX);
+        if (!strAboutMenu.IsEmpty()) {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+        }
+    }
+
+    // 3. The lists, in table order: they are not sorted, so an item's index is its position.
+    for (const char* item : kFreqItems)
+        m_comboFreq.AddString(item);
+    for (const char* item : kPortItems)
+        m_comboPort.AddString(item);
+
+    // 4. Every start begins enabled, whatever the last run ended with.
+    m_checkEnable.SetCheck(BST_CHECKED);
+
+    // 5. The notification icon's record and menu; the icon appears with the minimize of step 7.
+    SetTrayIcon(IDR_MAINFRAME);
+    SetTrayTip("PWM Controller");
+    SetTrayMenu(IDR_TRAYMENU);
+
+    // 7. Posted, so that the dialog hides behind its icon as soon as its loop runs.
+    PostMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+
+    return TRUE;
+}
