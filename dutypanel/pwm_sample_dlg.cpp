@@ -32,6 +32,19 @@ const MessageMap* C_PWM_SampleDlg::GetThisMessageMap() {
         msg::Paint<&C_PWM_SampleDlg::OnPaint>(),
         msg::QueryDragIcon<&C_PWM_SampleDlg::OnQueryDragIcon>(),
         msg::Close<&C_PWM_SampleDlg::OnClose>(),
+        msg::Command<&C_PWM_SampleDlg::OnDuty0>(ID_DUTY_0),
+        msg::Command<&C_PWM_SampleDlg::OnDuty25>(ID_DUTY_25),
+        msg::Command<&C_PWM_SampleDlg::OnDuty50>(ID_DUTY_50),
+        msg::Command<&C_PWM_SampleDlg::OnDuty75>(ID_DUTY_75),
+        msg::Command<&C_PWM_SampleDlg::OnDuty100>(ID_DUTY_100),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnBnClickedRadioDuty>(BN_CLICKED, IDC_RADIO_DUTY0),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnBnClickedRadioDuty>(BN_CLICKED, IDC_RADIO_DUTY25),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnBnClickedRadioDuty>(BN_CLICKED, IDC_RADIO_DUTY50),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnBnClickedRadioDuty>(BN_CLICKED, IDC_RADIO_DUTY75),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnBnClickedRadioDuty>(BN_CLICKED, IDC_RADIO_DUTY100),
+        msg::Notify<&C_PWM_SampleDlg::OnNMCustomdrawSliderDuty>(NM_CUSTOMDRAW, IDC_SLIDER_DUTY),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnStnClickedStaticDuty>(STN_CLICKED, IDC_STATIC_DUTY),
+        msg::HScroll<&C_PWM_SampleDlg::OnHScroll>(),
     };
     static const MessageMap map(CTrayDialog::GetThisMessageMap(), entries);
     return &map;

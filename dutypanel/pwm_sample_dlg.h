@@ -38,8 +38,32 @@ protected:
     CString m_strFreqText; // a frequency formatted for writing into the custom box
 
 private:
+    // The frame.
     void OnSysCommand(UINT nID, LPARAM lParam);
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnClose();
+
+    // The duty cycle: the radios, the tray menu's commands and the slider.
+    void OnDuty0();
+    void OnDuty25();
+    void OnDuty50();
+    void OnDuty75();
+    void OnDuty100();
+    void OnBnClickedRadioDuty();
+    void OnNMCustomdrawSliderDuty(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnStnClickedStaticDuty();
+    void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    void ChooseDutyPreset(int nPreset);
+    void FollowDutyPreset(int nDuty);
+    void ShowDuty(int nDuty);
+
+    // The apply sequence that the handlers end with: steps 1 to 5 collect, 6 programs, 7 saves.
+    void TakePort(int nPortIndex);
+    void CollectSettings(int nPortIndex);
+    void ProgramDevice();
+    void SaveSettings(int nPortIndex);
+
+    // The start-up's read of the settings, or their creation on the first run.
+    void LoadSettings();
 };

@@ -6,6 +6,8 @@
 
 #include "framework/menu.h"
 
+#include "pwm_device.h"
+
 BOOL C_PWM_SampleDlg::OnInitDialog() {
     // 1. Binds the control members and pushes the members into the controls.
     CTrayDialog::OnInitDialog();
@@ -34,8 +36,31 @@ BOOL C_PWM_SampleDlg::OnInitDialog() {
     SetTrayTip("PWM Controller");
     SetTrayMenu(IDR_TRAYMENU);
 
+    // 6. The only time the device is opened.
+    QORPWMInit();
+
     // 7. Posted, so that the dialog hides behind its icon as soon as its loop runs.
     PostMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+
+    // 8.
+    UpdateData(FALSE);
+
+    // 9. The settings, restored from the registry, or created with the defaults on the first run.
+    LoadSettings();
+
+    // 10. The slider; a stored duty outside 0 to 100 becomes the position the slider clamps it to.
+    m_sliderDuty.SetRange(0, 100, TRUE);
+    m_sliderDuty.SetPos(m_nValue);
+    m_sliderDuty.SetLineSize(1);
+    m_sliderDuty.SetPageSize(1);
+    m_nValue = m_sliderDuty.GetPos();
+    ShowDuty(m_nValue);
+
+    // 11.
+    ProgramDevice();
+
+    // 13. A duty on a preset marks its radio and its menu item, and is applied once more.
+    FollowDutyPreset(m_nValue);
 
     return TRUE;
 }
