@@ -45,6 +45,11 @@ const MessageMap* C_PWM_SampleDlg::GetThisMessageMap() {
         msg::Notify<&C_PWM_SampleDlg::OnNMCustomdrawSliderDuty>(NM_CUSTOMDRAW, IDC_SLIDER_DUTY),
         msg::ControlNotification<&C_PWM_SampleDlg::OnStnClickedStaticDuty>(STN_CLICKED, IDC_STATIC_DUTY),
         msg::HScroll<&C_PWM_SampleDlg::OnHScroll>(),
+        msg::PowerBroadcast<&C_PWM_SampleDlg::OnPowerBroadcast>(),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnCbnSelchangeComboFreq>(CBN_SELCHANGE, IDC_COMBO_FREQ),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnCbnSelchangeComboPort>(CBN_SELCHANGE, IDC_COMBO_PORT),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnBnClickedCheckEnable>(BN_CLICKED, IDC_CHECK_ENABLE),
+        msg::ControlNotification<&C_PWM_SampleDlg::OnEnChangeEditFreq>(EN_CHANGE, IDC_EDIT_FREQ),
     };
     static const MessageMap map(CTrayDialog::GetThisMessageMap(), entries);
     return &map;

@@ -58,6 +58,15 @@ private:
     void FollowDutyPreset(int nDuty);
     void ShowDuty(int nDuty);
 
+    // The frequency: a preset of the list, or the custom box's number.
+    void OnCbnSelchangeComboFreq();
+    void OnEnChangeEditFreq();
+
+    // The port, the enable box and the resume from sleep.
+    void OnCbnSelchangeComboPort();
+    void OnBnClickedCheckEnable();
+    UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData);
+
     // The apply sequence that the handlers end with: steps 1 to 5 collect, 6 programs, 7 saves.
     void TakePort(int nPortIndex);
     void CollectSettings(int nPortIndex);

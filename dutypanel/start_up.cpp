@@ -42,7 +42,7 @@ BOOL C_PWM_SampleDlg::OnInitDialog() {
     // 7. Posted, so that the dialog hides behind its icon as soon as its loop runs.
     PostMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
 
-    // 8.
+    // 8. The members into the controls again.
     UpdateData(FALSE);
 
     // 9. The settings, restored from the registry, or created with the defaults on the first run.
@@ -56,8 +56,13 @@ BOOL C_PWM_SampleDlg::OnInitDialog() {
     m_nValue = m_sliderDuty.GetPos();
     ShowDuty(m_nValue);
 
-    // 11.
+    // 11. The device gets the restored settings.
     ProgramDevice();
+
+    // 12. The custom box is usable only with "Customize". Its text runs its handler, which saves and
+    // programs the device once more.
+    GetDlgItem(IDC_EDIT_FREQ)->EnableWindow(m_nFreqID == kCustomFreqIndex);
+    GetDlgItem(IDC_EDIT_FREQ)->SetWindowText(m_strFreqText);
 
     // 13. A duty on a preset marks its radio and its menu item, and is applied once more.
     FollowDutyPreset(m_nValue);

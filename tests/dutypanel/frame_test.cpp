@@ -127,12 +127,14 @@ TEST_F(Frame, EnterOrEscOnTheShownDialogEndsItAndLeavesNoIcon) {
     }
 }
 
-// Only code can put six characters there; the framework's validation keeps the dialog open.
+// Only code can put six characters there; the framework's validation keeps the dialog open. The box
+// must be enabled ("Customize") to take the focus back.
 TEST_F(Frame, EnterWithMoreThanFiveCharactersInTheFrequencyBoxShowsTheLimitAndStays) {
     EXPECT_EQ(DialogUnderTest::kScriptDone,
               RunDialog({
                   [](DialogUnderTest& dlg) {
                       ShowFromIcon(dlg);
+                      Choose(dlg, IDC_COMBO_FREQ, 0);
                       ::SetWindowTextA(dlg.Item(IDC_EDIT_FREQ), "123456");
                       Fake().messageBoxes.clear();
                       ::PostMessage(dlg.Item(IDC_EDIT_FREQ), WM_KEYDOWN, VK_RETURN, 1);

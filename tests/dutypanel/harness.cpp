@@ -12,13 +12,13 @@ namespace dutypanel_test {
 namespace {
 
 constexpr const char* kSettingsKey = "Software\\PWM";
-constexpr const char* kValueNames[] = {"Port", "FreqID", "Freq", "Value"};
 
 // The functions the stand-ins forward to.
 struct Originals {
     decltype(&::RegSetValueExA) regSetValueEx = nullptr;
     decltype(&::RegOpenKeyExA) regOpenKeyEx = nullptr;
     decltype(&::RegCreateKeyExA) regCreateKeyEx = nullptr;
+    decltype(&::EnableWindow) enableWindow = nullptr;
 } g_original;
 
 bool IsSettingsKey(HKEY parent, LPCSTR subKey) {
@@ -77,6 +77,12 @@ BOOL WINAPI FakeTrackPopupMenu(HMENU popup, UINT, int, int, int, HWND owner, con
     return TRUE;
 }
 
+BOOL WINAPI RecordingEnableWindow(HWND window, BOOL enable) {
+    if (::GetWindowLongPtr(window, GWL_STYLE) & WS_CHILD)
+        Fake().enabledControls.push_back({::GetDlgCtrlID(window), enable});
+    return g_original.enableWindow(window, enable);
+}
+
 template <class Function> void* Address(Function* function) {
     return reinterpret_cast<void*>(function);
 }
@@ -119,52 +125,6 @@ Events Repeat(const Events& events, int times) {
 Fakes& Fake() {
     static Fakes fakes;
     return fakes;
-}
-
-// ---- Registry ---------------------------------------------------------------------------------------------
-
-void DeleteSettings() {
-    ::RegDeleteTreeA(HKEY_CURRENT_USER, kSettingsKey);
-}
-
-void StoreDword(const char* name, DWORD value) {
-    ASSERT_EQ(ERROR_SUCCESS,
-              ::RegSetKeyValueA(HKEY_CURRENT_USER, kSettingsKey, name, REG_DWORD, &value, sizeof value));
-}
-
-void StoreBinary(const char* name, const std::vector<BYTE>& data) {
-    ASSERT_EQ(ERROR_SUCCESS, ::RegSetKeyValueA(HKEY_CURRENT_USER, kSettingsKey, name, REG_BINARY, data.data(),
-                                               static_cast<DWORD>(data.size())));
-}
-
-void StoreSettings(int port, int freqId, int freq, int value) {
-    const int values[] = {port, freqId, freq, value};
-    for (int i = 0; i < 4; ++i)
-        StoreDword(kValueNames[i], static_cast<DWORD>(values[i]));
-}
-
-bool SettingsKeyExists() {
-    HKEY key = nullptr;
-    if (::RegOpenKeyA(HKEY_CURRENT_USER, kSettingsKey, &key) != ERROR_SUCCESS)
-        return false;
-    ::RegCloseKey(key);
-    return true;
-}
-
-std::map<std::string, int> StoredSettings() {
-    std::map<std::string, int> stored;
-    for (const char* name : kValueNames) {
-        DWORD data = 0;
-        DWORD size = sizeof data;
-        if (::RegGetValueA(HKEY_CURRENT_USER, kSettingsKey, name, RRF_RT_REG_DWORD, nullptr, &data, &size) ==
-            ERROR_SUCCESS)
-            stored[name] = static_cast<int>(data);
-    }
-    return stored;
-}
-
-std::map<std::string, int> SettingsOf(int port, int freqId, int freq, int value) {
-    return {{"Port", port}, {"FreqID", freqId}, {"Freq", freq}, {"Value", value}};
 }
 
 // ---- Dialog under test ------------------------------------------------------------------------------------
@@ -210,6 +170,7 @@ struct DutyPanelTest::Patches {
     ImportPatch shell{nullptr, "SHELL32.dll", "Shell_NotifyIconA", Address(&FakeShellNotifyIconA)};
     ImportPatch messageBox{nullptr, "USER32.dll", "MessageBoxA", Address(&FakeMessageBoxA)};
     ImportPatch trackPopup{nullptr, "USER32.dll", "TrackPopupMenu", Address(&FakeTrackPopupMenu)};
+    ImportPatch enableWindow{nullptr, "USER32.dll", "EnableWindow", Address(&RecordingEnableWindow)};
     // Present once the program's code uses them; a test that needs one fails without it.
     ImportPatch regSetValue{nullptr, "ADVAPI32.dll", "RegSetValueExA", Address(&RecordingRegSetValueExA)};
     ImportPatch regOpenKey{nullptr, "ADVAPI32.dll", "RegOpenKeyExA", Address(&GuardedRegOpenKeyExA)};
@@ -225,10 +186,12 @@ void DutyPanelTest::SetUp() {
     g_original.regOpenKeyEx = reinterpret_cast<decltype(&::RegOpenKeyExA)>(m_patches->regOpenKey.Original());
     g_original.regCreateKeyEx =
         reinterpret_cast<decltype(&::RegCreateKeyExA)>(m_patches->regCreateKey.Original());
+    g_original.enableWindow = reinterpret_cast<decltype(&::EnableWindow)>(m_patches->enableWindow.Original());
     // Without these a test would reach the real shell, or block in a message box or a menu.
     ASSERT_TRUE(m_patches->shell.Installed());
     ASSERT_TRUE(m_patches->messageBox.Installed());
     ASSERT_TRUE(m_patches->trackPopup.Installed());
+    ASSERT_TRUE(m_patches->enableWindow.Installed());
 }
 
 void DutyPanelTest::TearDown() {

@@ -5,13 +5,12 @@
 
 #include "pwm_sample_dlg.h"
 #include "resource.h"
+#include "stored_settings.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,21 +41,11 @@ struct Fakes {
     std::vector<HMENU> trackedPopups;
     // Runs inside TrackPopupMenu as the user's choice would; nullptr: the menu is dismissed.
     std::function<void(HMENU popup, HWND owner)> onTrackPopup;
-    bool refuseSettingsKey = false;        // RegOpenKeyExA/RegCreateKeyExA of Software\PWM fail
+    std::vector<std::pair<int, BOOL>> enabledControls; // EnableWindow on the dialog's controls: id, state
+    bool refuseSettingsKey = false;                    // RegOpenKeyExA/RegCreateKeyExA of Software\PWM fail
     std::vector<REGSAM> settingsKeyAccess; // the access asked by every open and creation of Software\PWM
 };
 Fakes& Fake();
-
-// ---- The settings in the real registry (read and written past the recorded functions) -------------
-
-void DeleteSettings();
-void StoreDword(const char* name, DWORD value);
-void StoreBinary(const char* name, const std::vector<BYTE>& data);
-void StoreSettings(int port, int freqId, int freq, int value);
-bool SettingsKeyExists();
-// name -> the stored number, for the values that are REG_DWORD; the others are missing from the map.
-std::map<std::string, int> StoredSettings();
-std::map<std::string, int> SettingsOf(int port, int freqId, int freq, int value);
 
 // ---- The dialog under test ---------------------------------------------------------------------------
 
