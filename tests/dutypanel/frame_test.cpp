@@ -11,7 +11,13 @@ namespace {
 
 using Step = DialogUnderTest::Step;
 
-class Frame : public DutyPanelTest {};
+class Frame : public DutyPanelTest {
+protected:
+    void SetUp() override {
+        DutyPanelTest::SetUp();
+        DeleteSettings();
+    }
+};
 
 int Count(const std::vector<ShellCall>& calls, DWORD message) {
     int count = 0;
