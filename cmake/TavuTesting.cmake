@@ -13,6 +13,14 @@ if(BUILD_TESTING)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
     add_subdirectory(${TAVU_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+    # One Wine session for the whole ctest run, also when someone runs ctest directly: ctest runs the
+    # start first and the stop last, the stop also after failures. The session belongs to ctest and
+    # ends with it; one that tools/test started is reused and left to tools/test.
+    add_test(NAME wine_session_start COMMAND ${TAVU_TOOLS_DIR}/wine-session start ${CMAKE_BINARY_DIR})
+    add_test(NAME wine_session_stop COMMAND ${TAVU_TOOLS_DIR}/wine-session stop ${CMAKE_BINARY_DIR})
+    set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP tavu_wine_session TIMEOUT 300)
+    set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP tavu_wine_session TIMEOUT 60)
 endif()
 
 # tavu_add_test(NAME <name> SOURCES <files...> [LIBRARIES <targets...>] [ARGS <args...>]
@@ -42,10 +50,13 @@ function(tavu_add_test)
     endif()
 
     add_test(NAME ${arg_NAME} COMMAND ${arg_NAME} ${arg_ARGS})
+    # One Wine program at a time: programs of one desktop contend for the foreground window and the
+    # focus (measured: parallel window tests lose both), so only the tests without Wine run in parallel.
     set_tests_properties(${arg_NAME} PROPERTIES
         TIMEOUT ${arg_TIMEOUT}
         LABELS wine
-        FIXTURES_REQUIRED tavu_wine_session)
+        FIXTURES_REQUIRED tavu_wine_session
+        RESOURCE_LOCK tavu_wine_desktop)
     if(arg_ENVIRONMENT)
         set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
     endif()
