@@ -168,6 +168,51 @@ TEST_F(PinPanelDialog, AddsTheAboutItemToTheSystemMenuAndShowsItsIcon) {
     EXPECT_EQ(dragged, big) << "dragging the minimized window shows the program's icon";
 }
 
+struct DrawnIcon {
+    int x, y;
+    HICON icon;
+};
+std::vector<DrawnIcon> g_drawnIcons;
+
+BOOL WINAPI RecordDrawIcon(HDC, int x, int y, HICON icon) {
+    g_drawnIcons.push_back({x, y, icon});
+    return TRUE;
+}
+
+// Minimized, the dialog paints its icon centred in its client area, halves rounded toward zero (the
+// client area of a minimized window is empty, so the offsets are negative); shown normally it paints
+// as any dialog does, without the icon.
+TEST_F(PinPanelDialog, PaintsItsIconCentredOnlyWhileMinimized) {
+    g_drawnIcons.clear();
+    ImportPatch drawIcon(nullptr, "user32.dll", "DrawIcon", reinterpret_cast<void*>(&RecordDrawIcon));
+    ASSERT_TRUE(drawIcon.Installed());
+    size_t drawnWhileNormal = 0;
+    int expectedX = 0, expectedY = 0;
+    HICON icon = nullptr;
+    ModalScript script;
+    script.Then([&] {
+        dialog.SendMessage(WM_PAINT);
+        drawnWhileNormal = g_drawnIcons.size();
+
+        dialog.ShowWindow(SW_MINIMIZE);
+        ASSERT_TRUE(::IsIconic(dialog.m_hWnd));
+        RECT client;
+        ::GetClientRect(dialog.m_hWnd, &client);
+        const int width = client.right - client.left, height = client.bottom - client.top;
+        expectedX = (width - ::GetSystemMetrics(SM_CXICON) + 1) / 2;
+        expectedY = (height - ::GetSystemMetrics(SM_CYICON) + 1) / 2;
+        icon = reinterpret_cast<HICON>(dialog.SendMessage(WM_GETICON, ICON_BIG));
+        dialog.SendMessage(WM_PAINT);
+        dialog.PostMessage(WM_CLOSE);
+    });
+    Run(script);
+    EXPECT_EQ(drawnWhileNormal, 0u);
+    ASSERT_EQ(g_drawnIcons.size(), 1u);
+    EXPECT_EQ(g_drawnIcons[0].x, expectedX);
+    EXPECT_EQ(g_drawnIcons[0].y, expectedY);
+    EXPECT_EQ(g_drawnIcons[0].icon, icon);
+}
+
 // Each click drives its pin once, also on a radio already marked; the inputs follow only at the next
 // tick, though the board reads differently by then.
 TEST_F(PinPanelDialog, EachOutputClickDrivesItsPinOnce) {
