@@ -13,6 +13,14 @@ if(BUILD_TESTING)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
     add_subdirectory(${TAVU_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+    # One Wine session for the whole ctest run, also when someone runs ctest directly: ctest runs the
+    # start first and the stop last, the stop also after failures. The session belongs to ctest and
+    # ends with it; one that tools/test started is reused and left to tools/test.
+    add_test(NAME wine_session_start COMMAND ${TAVU_TOOLS_DIR}/wine-session start ${CMAKE_BINARY_DIR})
+    add_test(NAME wine_session_stop COMMAND ${TAVU_TOOLS_DIR}/wine-session stop ${CMAKE_BINARY_DIR})
+    set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP tavu_wine_session TIMEOUT 300)
+    set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP tavu_wine_session TIMEOUT 60)
 endif()
 
 # tavu_add_test(NAME <name> SOURCES <files...> [LIBRARIES <targets...>] [ARGS <args...>]
@@ -42,10 +50,13 @@ function(tavu_add_test)
     endif()
 
     add_test(NAME ${arg_NAME} COMMAND ${arg_NAME} ${arg_ARGS})
+    # One Wine program at a time: programs of one desktop contend for the foreground window and the
+    # focus (measured: parallel window tests lose both), so only the tests without Wine run in parallel.
     set_tests_properties(${arg_NAME} PROPERTIES
         TIMEOUT ${arg_TIMEOUT}
         LABELS wine
-        FIXTURES_REQUIRED tavu_wine_session)
+        FIXTURES_REQUIRED tavu_wine_session
+        RESOURCE_LOCK tavu_wine_desktop)
     if(arg_ENVIRONMENT)
         set_tests_properties(${arg_NAME} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
     endif()
@@ -59,9 +70,10 @@ function(tavu_wine_path out path)
 endfunction()
 
 # tavu_add_pe_check(NAME <name> FILE <file-or-folder> MACHINE <i386|x86-64>
-#                   [IMPORTS <dll> <function...>] [EXPORTS <function...>])
-# A ctest test (no Wine) that reads a PE file's headers with objdump: machine type, no compiler
-# runtime DLL imported, and, if given, exactly these names imported from <dll> / exported.
+#                   [IMPORTS <dll> <function...> [<dll> <function...>...]] [EXPORTS <dll> <function...>])
+# A ctest test (no Wine) that reads a PE file's headers with objdump (tools/pe-check): machine type,
+# no compiler runtime DLL imported, and, if given, exactly these names imported from each <dll> (a
+# word ending in .dll starts the next DLL) or exported under the export table name <dll>.
 # FILE may be a generator expression ($<TARGET_FILE:...>) or a folder (every .exe and .dll in it).
 function(tavu_add_pe_check)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;FILE;MACHINE" "IMPORTS;EXPORTS")
@@ -75,15 +87,28 @@ function(tavu_add_pe_check)
         return()
     endif()
     set(cmd ${TAVU_TOOLS_DIR}/pe-check --objdump ${CMAKE_OBJDUMP} --machine ${arg_MACHINE})
-    if(arg_IMPORTS)
-        list(POP_FRONT arg_IMPORTS dll)
-        list(JOIN arg_IMPORTS "," names)
-        list(APPEND cmd --imports "${dll}=${names}")
-    endif()
-    if(arg_EXPORTS)
-        list(JOIN arg_EXPORTS "," names)
-        list(APPEND cmd --exports "${names}")
-    endif()
+    foreach(kind IMPORTS EXPORTS)
+        set(option "")
+        foreach(word IN LISTS arg_${kind})
+            if(word MATCHES "[.][dD][lL][lL]$")
+                if(option)
+                    list(APPEND cmd ${option})
+                endif()
+                string(TOLOWER "--${kind}" flag)
+                list(APPEND cmd ${flag})
+                set(option "${word}=")
+            elseif(NOT option)
+                message(FATAL_ERROR "tavu_add_pe_check(${arg_NAME}): ${kind} must start with a DLL name")
+            elseif(option MATCHES "=$")
+                string(APPEND option "${word}")
+            else()
+                string(APPEND option ",${word}")
+            endif()
+        endforeach()
+        if(option)
+            list(APPEND cmd ${option})
+        endif()
+    endforeach()
     add_test(NAME ${arg_NAME} COMMAND ${cmd} ${arg_FILE})
     set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT 30 LABELS pe)
 endfunction()
