@@ -52,7 +52,8 @@ std::optional<std::vector<InputFault>> ParseFaults(const std::string& text, std:
                     "\") is malformed";
             return std::nullopt;
         }
-        if (pin < unsigned(GpioBoard::kFirstInput) || pin >= unsigned(GpioBoard::kFirstInput + GpioBoard::kPins)) {
+        if (pin < unsigned(GpioBoard::kFirstInput) ||
+            pin >= unsigned(GpioBoard::kFirstInput + GpioBoard::kPins)) {
             error = "pin " + std::to_string(pin) + " is not an input (54 to 57)";
             return std::nullopt;
         }
@@ -105,8 +106,9 @@ Trace::Trace() {
     std::string path = Environment(kTraceVariable);
     if (path.empty())
         return;
-    m_file = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                         nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    m_file =
+        CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (m_file == INVALID_HANDLE_VALUE)
         Complain(std::string(kTraceVariable) + "=\"" + path + "\" ignored: cannot open it (error " +
                  std::to_string(GetLastError()) + "), no calls are traced");

@@ -87,10 +87,12 @@ void Make(const Call& call) {
     } else if (call.name == "QORGPIODeInit") {
         QORGPIODeInit();
     } else if (call.name == "QORGPO") {
-        QORGPO(static_cast<unsigned char>(a[0]), static_cast<unsigned char>(a[1]), static_cast<unsigned char>(a[2]));
+        QORGPO(static_cast<unsigned char>(a[0]), static_cast<unsigned char>(a[1]),
+               static_cast<unsigned char>(a[2]));
     } else if (call.name == "QORGPI") {
         unsigned char value = kUnwritten;
-        QORGPI(static_cast<unsigned char>(a[0]), static_cast<unsigned char>(a[1]), call.nullValue ? nullptr : &value);
+        QORGPI(static_cast<unsigned char>(a[0]), static_cast<unsigned char>(a[1]),
+               call.nullValue ? nullptr : &value);
         std::printf("QORGPI(%ld, %ld): %u\n", a[0], a[1], value);
         std::fflush(stdout);
     } else if (call.name == "Sleep") {
@@ -104,11 +106,13 @@ int main(int argc, char** argv) {
     std::vector<Call> calls(argc > 1 ? argc - 1 : 0);
     for (int i = 1; i < argc; ++i) {
         if (!Parse(argv[i], calls[i - 1])) {
-            std::fprintf(stderr,
-                         "BoardProbe: cannot make \"%s\"\n"
-                         "usage: BoardProbe CALL...   CALL is one of QORPWMInit, QORPWM:port,enable,frequency,duty,\n"
-                         "       QORGPIOInit, QORGPIODeInit, QORGPO:kind,pin,level, QORGPI:kind,pin[,null], Sleep:ms\n",
-                         argv[i]);
+            std::fprintf(
+                stderr,
+                "BoardProbe: cannot make \"%s\"\n"
+                "usage: BoardProbe CALL...   CALL is one of QORPWMInit, QORPWM:port,enable,frequency,duty,\n"
+                "       QORGPIOInit, QORGPIODeInit, QORGPO:kind,pin,level, QORGPI:kind,pin[,null], "
+                "Sleep:ms\n",
+                argv[i]);
             return 2;
         }
     }

@@ -55,6 +55,7 @@ void __cdecl QORGPI(unsigned char kind, unsigned char pin, unsigned char* pValue
         library.trace.Line("QORGPI(%u, %u) nothing written: null pValue", kind, pin);
     } else {
         *pValue = reading->value;
-        library.trace.Line("QORGPI(%u, %u) -> %u%s", kind, pin, reading->value, reading->faulted ? " (fault)" : "");
+        library.trace.Line("QORGPI(%u, %u) -> %u%s", kind, pin, reading->value,
+                           reading->faulted ? " (fault)" : "");
     }
 }

@@ -36,8 +36,14 @@ tavu_wine_env() {
 # True when this build tree's session supervisor is up and its wineserver ready.
 tavu_session_alive() {
     local pid
-    [ -f "$TAVU_SESSION_DIR/ready" ] && pid=$(cat "$TAVU_SESSION_DIR/supervisor.pid" 2>/dev/null) || return 1
-    tavu_pid_running "$pid" && tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null | grep -q 'wine-session supervise'
+    [ -f "$TAVU_SESSION_DIR/ready" ] && pid=$(cat "$TAVU_SESSION_DIR/supervisor.pid" 2>/dev/null) &&
+        tavu_pid_is "$pid" 'wine-session supervise'
+}
+
+# tavu_pid_is <pid> <pattern>: process <pid> runs and its command line matches <pattern>, so an id
+# left in a file by a process long gone does not name another.
+tavu_pid_is() {
+    tavu_pid_running "$1" && tr '\0' ' ' 2>/dev/null <"/proc/$1/cmdline" | grep -q "$2"
 }
 
 # True while process $1 runs (a zombie no longer does: its parent may be slow to reap it).

@@ -66,15 +66,17 @@ public:
         block.push_back('\0');
 
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        m_out = CreateFileA(m_outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
-        m_err = CreateFileA(m_errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr);
+        m_out = CreateFileA(m_outPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0,
+                            nullptr);
+        m_err = CreateFileA(m_errPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0,
+                            nullptr);
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdOutput = m_out;
         startup.hStdError = m_err;
-        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, block.data(), nullptr, &startup,
-                            &m_process))
+        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, block.data(), nullptr,
+                            &startup, &m_process))
             ADD_FAILURE() << "cannot start " << command << ": error " << GetLastError();
     }
 
@@ -167,20 +169,21 @@ TEST_F(SimulatedBoard, EachInputReadsTheOutputAtItsPosition) {
 }
 
 TEST_F(SimulatedBoard, FaultMakesAnInputReadItsByteFromTheNthReadOn) {
-    std::vector<std::string> out = Probe({"QORGPIOInit", "QORGPO:1,61,1", "QORGPO:1,63,1", "QORGPO:1,64,1", Gpi(56),
-                                          Gpi(57), Gpi(56), Gpi(54), Gpi(56), Gpi(56), Gpi(57), Gpi(56), Gpi(56)},
-                                         {{"TAVU_SIMBOARD_FAULTS", " 56@3=7, 57@1=0 ,56@5=2"}});
-    std::vector<std::string> expected{GpiResult(56, 1), GpiResult(57, 0), GpiResult(56, 1), GpiResult(54, 1),
-                                      GpiResult(56, 7), GpiResult(56, 7), GpiResult(57, 0), GpiResult(56, 2),
-                                      GpiResult(56, 2)};
+    std::vector<std::string> out =
+        Probe({"QORGPIOInit", "QORGPO:1,61,1", "QORGPO:1,63,1", "QORGPO:1,64,1", Gpi(56), Gpi(57), Gpi(56),
+               Gpi(54), Gpi(56), Gpi(56), Gpi(57), Gpi(56), Gpi(56)},
+              {{"TAVU_SIMBOARD_FAULTS", " 56@3=7, 57@1=0 ,56@5=2"}});
+    std::vector<std::string> expected{GpiResult(56, 1), GpiResult(57, 0), GpiResult(56, 1),
+                                      GpiResult(54, 1), GpiResult(56, 7), GpiResult(56, 7),
+                                      GpiResult(57, 0), GpiResult(56, 2), GpiResult(56, 2)};
     EXPECT_EQ(out, expected);
     EXPECT_TRUE(m_err.empty());
 }
 
 TEST_F(SimulatedBoard, TraceHoldsEveryCallInOrder) {
     std::vector<std::string> out =
-        Probe({"QORPWM:0,1,20000,30", "QORPWMInit", "QORPWM:15,0,100,100", "QORGPIOInit", "QORGPO:1,62,1", Gpi(55),
-               "QORGPI:0,55,null", "QORGPO:1,70,1", Gpi(61), Gpi(56), "QORGPIODeInit"},
+        Probe({"QORPWM:0,1,20000,30", "QORPWMInit", "QORPWM:15,0,100,100", "QORGPIOInit", "QORGPO:1,62,1",
+               Gpi(55), "QORGPI:0,55,null", "QORGPO:1,70,1", Gpi(61), Gpi(56), "QORGPIODeInit"},
               {{"TAVU_SIMBOARD_FAULTS", "56@1=3"}});
     std::vector<std::string> expected{
         "QORPWM(0, 1, 20000, 30)",
@@ -198,7 +201,7 @@ TEST_F(SimulatedBoard, TraceHoldsEveryCallInOrder) {
     EXPECT_EQ(Trace(), expected);
     // Pin 61 is no input: the byte keeps the value the probe put there.
     EXPECT_EQ(out, (std::vector<std::string>{GpiResult(55, 1), GpiResult(55, 238), GpiResult(61, 238),
-                                              GpiResult(56, 3)}));
+                                             GpiResult(56, 3)}));
 }
 
 TEST_F(SimulatedBoard, TraceLinesSurviveAKilledProgram) {
@@ -212,16 +215,19 @@ TEST_F(SimulatedBoard, TraceLinesSurviveAKilledProgram) {
 }
 
 TEST_F(SimulatedBoard, MalformedFaultSettingIsReportedOnceAndIgnored) {
-    const char* settings[] = {"56",       "56@3",    "56@=1",         "@3=1",          "56@0=1",
-                              "56@3=256", "61@1=0",  "53@1=0",        "56@1=0,",       "56@1=0;57@1=0",
-                              "56@1=0 57@1=0", "56@1=-1", "56@9999999999=0", "56@1=0x", ","};
+    // Each is wrong in one place; where a good entry stands beside it, that one must not apply either.
+    const char* settings[] = {
+        "56",     "56@3",    "56@=1",         "@3=1",          "56@0=1",  "56@3=256",        "61@1=0",
+        "53@1=0", "56@1=0,", "56@1=0;57@1=0", "56@1=0 57@1=0", "56@1=-1", "56@9999999999=0", "56@1=0x",
+        ","};
     for (const char* setting : settings) {
         SCOPED_TRACE(setting);
         std::vector<std::string> out =
             Probe({"QORGPIOInit", "QORGPO:1,63,1", Gpi(56), Gpi(56)}, {{"TAVU_SIMBOARD_FAULTS", setting}});
         EXPECT_EQ(out, (std::vector<std::string>{GpiResult(56, 1), GpiResult(56, 1)}));
         ASSERT_EQ(m_err.size(), 1u);
-        EXPECT_NE(m_err[0].find(std::string("TAVU_SIMBOARD_FAULTS=\"") + setting + "\" ignored"), std::string::npos)
+        EXPECT_NE(m_err[0].find(std::string("TAVU_SIMBOARD_FAULTS=\"") + setting + "\" ignored"),
+                  std::string::npos)
             << m_err[0];
     }
 }

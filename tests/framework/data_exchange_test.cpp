@@ -1,7 +1,7 @@
 // Dialog data exchange: the radio-group walk, text transfer, the length validation and its message,
 // and which control notifications reach their handlers.
 
-#include "scripted_dialog.h"
+#include "tests/support/scripted_dialog.h"
 #include "test_resource.h"
 
 #include "framework/data_exchange.h"

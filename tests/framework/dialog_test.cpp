@@ -1,7 +1,7 @@
 // Modal dialogs: how they end, what DoModal returns, when they are shown, and their owner while a
 // nested dialog runs.
 
-#include "scripted_dialog.h"
+#include "tests/support/scripted_dialog.h"
 #include "test_resource.h"
 
 #include "framework/win_app.h"

@@ -1,7 +1,7 @@
 // Message maps: the most derived entry wins, base maps follow, unlisted messages get the default
 // processing, and every entry kind hands its handler the arguments the message carries.
 
-#include "scripted_dialog.h"
+#include "tests/support/scripted_dialog.h"
 #include "test_resource.h"
 
 #include "framework/slider_ctrl.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-// Starts the real PinCheck.exe beside this program, on the simulated board; the fault that makes
-// it stop comes from the environment the test runner sets.
+// Starts the real PinCheck.exe beside this program, on the simulated board, which takes its input
+// fault and trace file from the environment PinCheck inherits.
 
 namespace {
 
@@ -83,6 +83,20 @@ Finished RunToEnd(const std::string& exe, DWORD timeoutMs) {
     return result;
 }
 
+std::string ReadFileText(const std::string& path) {
+    std::string text;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    CloseHandle(file);
+    return text;
+}
+
 size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -90,8 +104,13 @@ size_t Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// The runner makes the board's input 56 read high in the low phase of cycle 2.
 TEST(PinCheckOnSimulatedBoard, StopsInTheSecondCycleAtTheFaultyInput) {
+    // Input 56 reads high from its third read on: the low phase of cycle 2.
+    const std::string trace = ProgramFolder() + "pincheck_run_test.trace";
+    DeleteFileA(trace.c_str());
+    SetEnvironmentVariableA("TAVU_SIMBOARD_FAULTS", "56@3=1");
+    SetEnvironmentVariableA("TAVU_SIMBOARD_TRACE", trace.c_str());
+
     Finished run = RunToEnd(ProgramFolder() + "PinCheck.exe", 60000);
     ASSERT_TRUE(run.ended) << run.output;
     EXPECT_EQ(run.exitCode, 0u);
@@ -106,6 +125,16 @@ TEST(PinCheckOnSimulatedBoard, StopsInTheSecondCycleAtTheFaultyInput) {
     EXPECT_GE(run.seconds, 6.0);
     EXPECT_LE(run.seconds, 30.0);
     printf("PinCheck ran %.1f s\n", run.seconds);
+
+    // The device opened once first, closed once last, right after the faulty read.
+    std::string calls = ReadFileText(trace);
+    EXPECT_EQ(calls.rfind("QORGPIOInit()\n", 0), 0u) << calls;
+    EXPECT_EQ(Count(calls, "QORGPIOInit()"), 1u);
+    EXPECT_EQ(Count(calls, "QORGPIODeInit()"), 1u);
+    const std::string last = "QORGPI(0, 56) -> 1 (fault)\nQORGPIODeInit()\n";
+    ASSERT_GE(calls.size(), last.size());
+    EXPECT_EQ(calls.substr(calls.size() - last.size()), last) << calls;
+    DeleteFileA(trace.c_str());
 }
 
 } // namespace
