@@ -9,19 +9,7 @@
 namespace dutypanel_test {
 namespace {
 
-class Duty : public DutyPanelTest {
-protected:
-    void SetUp() override {
-        DutyPanelTest::SetUp();
-        DeleteSettings();
-    }
-
-    // The dialog after its start-up, with the log cleared; then the test's own steps.
-    INT_PTR RunAfterStart(std::vector<DialogUnderTest::Step> steps) {
-        steps.insert(steps.begin(), [](DialogUnderTest&) { Log().clear(); });
-        return RunDialog(std::move(steps));
-    }
-};
+class Duty : public AfterFirstRunTest {};
 
 // One apply of duty d at the first run's settings: the device first, then the save.
 Events Applied(int duty) {

@@ -12,18 +12,7 @@ namespace {
 
 constexpr int kCustomize = 0;
 
-class Frequency : public DutyPanelTest {
-protected:
-    void SetUp() override {
-        DutyPanelTest::SetUp();
-        DeleteSettings();
-    }
-
-    INT_PTR RunAfterStart(std::vector<DialogUnderTest::Step> steps) {
-        steps.insert(steps.begin(), [](DialogUnderTest&) { Log().clear(); });
-        return RunDialog(std::move(steps));
-    }
-};
+class Frequency : public AfterFirstRunTest {};
 
 // A change of the box's text or a preset's nested run: the save, then the device.
 Events Edited(int freqId, int freq) {

@@ -1,4 +1,5 @@
 #include "harness.h"
+#include "stored_settings.h"
 
 #include "../support/import_patch.h"
 
@@ -276,6 +277,16 @@ std::vector<int> CheckedRadios(DialogUnderTest& dlg) {
         if (Checked(dlg, kDutyRadios[preset]))
             checked.push_back(preset);
     return checked;
+}
+
+void AfterFirstRunTest::SetUp() {
+    DutyPanelTest::SetUp();
+    DeleteSettings();
+}
+
+INT_PTR AfterFirstRunTest::RunAfterStart(std::vector<DialogUnderTest::Step> steps) {
+    steps.insert(steps.begin(), [](DialogUnderTest&) { Log().clear(); });
+    return RunDialog(std::move(steps));
 }
 
 } // namespace dutypanel_test

@@ -101,6 +101,14 @@ private:
     Patches* m_patches = nullptr;
 };
 
+// Tests that start from a first run (no settings key) and look at what follows the start-up.
+class AfterFirstRunTest : public DutyPanelTest {
+protected:
+    void SetUp() override;
+    // The dialog after its start-up, with the log cleared; then the test's own steps.
+    INT_PTR RunAfterStart(std::vector<DialogUnderTest::Step> steps);
+};
+
 // ---- What a user's actions send, and what the controls show -------------------------------------------
 
 void IconCallback(DialogUnderTest& dlg, UINT mouseMessage); // the shell's callback for the icon

@@ -11,18 +11,7 @@
 namespace dutypanel_test {
 namespace {
 
-class PortEnableResume : public DutyPanelTest {
-protected:
-    void SetUp() override {
-        DutyPanelTest::SetUp();
-        DeleteSettings();
-    }
-
-    INT_PTR RunAfterStart(std::vector<DialogUnderTest::Step> steps) {
-        steps.insert(steps.begin(), [](DialogUnderTest&) { Log().clear(); });
-        return RunDialog(std::move(steps));
-    }
-};
+class PortEnableResume : public AfterFirstRunTest {};
 
 constexpr int kGreyedWithTheOutput[] = {IDC_RADIO_DUTY0,  IDC_RADIO_DUTY25,  IDC_RADIO_DUTY50,
                                         IDC_RADIO_DUTY75, IDC_RADIO_DUTY100, IDC_SLIDER_DUTY,
