@@ -4,7 +4,7 @@
 
 #include "harness.h"
 
-#include "../support/import_patch.h"
+#include "tests/support/draw_icon_recorder.h"
 
 #include "framework/win_app.h"
 
@@ -227,38 +227,26 @@ TEST_F(Frame, AboutBoxOpensForItsCommandsAndClosesAlone) {
     }
 }
 
-struct DrawnIcon {
-    int x, y;
-    HICON icon;
-};
-std::vector<DrawnIcon> g_drawnIcons;
-
-BOOL WINAPI RecordingDrawIcon(HDC, int x, int y, HICON icon) {
-    g_drawnIcons.push_back({x, y, icon});
-    return TRUE;
-}
-
 // Only a minimize from elsewhere makes the dialog iconic (its own minimize hides it): it then paints
 // the program icon centred in its client area, halves rounded toward zero. Shown normally, it paints
 // as any dialog does, without the icon.
 TEST_F(Frame, PaintsTheProgramIconCentredOnlyWhileMinimized) {
-    g_drawnIcons.clear();
-    ImportPatch drawIcon(nullptr, "USER32.dll", "DrawIcon", reinterpret_cast<void*>(&RecordingDrawIcon));
+    DrawIconRecorder drawIcon;
     ASSERT_TRUE(drawIcon.Installed());
     RunDialog({[](DialogUnderTest& dlg) {
         ShowFromIcon(dlg);
         dlg.SendMessage(WM_PAINT);
-        EXPECT_EQ(0u, g_drawnIcons.size());
+        EXPECT_EQ(0u, DrawIconRecorder::Drawn().size());
 
         ::ShowWindow(dlg.m_hWnd, SW_MINIMIZE);
         ASSERT_TRUE(::IsIconic(dlg.m_hWnd));
         RECT client;
         ::GetClientRect(dlg.m_hWnd, &client);
         dlg.SendMessage(WM_PAINT);
-        ASSERT_EQ(1u, g_drawnIcons.size());
-        EXPECT_EQ((client.right - client.left - ::GetSystemMetrics(SM_CXICON) + 1) / 2, g_drawnIcons[0].x);
-        EXPECT_EQ((client.bottom - client.top - ::GetSystemMetrics(SM_CYICON) + 1) / 2, g_drawnIcons[0].y);
-        EXPECT_EQ(dlg.ProgramIcon(), g_drawnIcons[0].icon);
+        ASSERT_EQ(1u, DrawIconRecorder::Drawn().size());
+        EXPECT_EQ((client.right - client.left - ::GetSystemMetrics(SM_CXICON) + 1) / 2, DrawIconRecorder::Drawn()[0].x);
+        EXPECT_EQ((client.bottom - client.top - ::GetSystemMetrics(SM_CYICON) + 1) / 2, DrawIconRecorder::Drawn()[0].y);
+        EXPECT_EQ(dlg.ProgramIcon(), DrawIconRecorder::Drawn()[0].icon);
     }});
 }
 

@@ -7,6 +7,7 @@
 #include "pinpanel/pin_panel_app.h"
 #include "pinpanel/pin_panel_dlg.h"
 #include "pinpanel/resource.h"
+#include "tests/support/draw_icon_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -168,31 +169,20 @@ TEST_F(PinPanelDialog, AddsTheAboutItemToTheSystemMenuAndShowsItsIcon) {
     EXPECT_EQ(dragged, big) << "dragging the minimized window shows the program's icon";
 }
 
-struct DrawnIcon {
-    int x, y;
-    HICON icon;
-};
-std::vector<DrawnIcon> g_drawnIcons;
-
-BOOL WINAPI RecordDrawIcon(HDC, int x, int y, HICON icon) {
-    g_drawnIcons.push_back({x, y, icon});
-    return TRUE;
-}
-
 // Minimized, the dialog paints its icon centred in its client area, halves rounded toward zero (the
 // client area of a minimized window is empty, so the offsets are negative); shown normally it paints
 // as any dialog does, without the icon.
 TEST_F(PinPanelDialog, PaintsItsIconCentredOnlyWhileMinimized) {
-    g_drawnIcons.clear();
-    ImportPatch drawIcon(nullptr, "user32.dll", "DrawIcon", reinterpret_cast<void*>(&RecordDrawIcon));
+    DrawIconRecorder drawIcon;
     ASSERT_TRUE(drawIcon.Installed());
+    const std::vector<DrawnIcon>& drawn = DrawIconRecorder::Drawn();
     size_t drawnWhileNormal = 0;
     int expectedX = 0, expectedY = 0;
     HICON icon = nullptr;
     ModalScript script;
     script.Then([&] {
         dialog.SendMessage(WM_PAINT);
-        drawnWhileNormal = g_drawnIcons.size();
+        drawnWhileNormal = drawn.size();
 
         dialog.ShowWindow(SW_MINIMIZE);
         ASSERT_TRUE(::IsIconic(dialog.m_hWnd));
@@ -207,10 +197,10 @@ TEST_F(PinPanelDialog, PaintsItsIconCentredOnlyWhileMinimized) {
     });
     Run(script);
     EXPECT_EQ(drawnWhileNormal, 0u);
-    ASSERT_EQ(g_drawnIcons.size(), 1u);
-    EXPECT_EQ(g_drawnIcons[0].x, expectedX);
-    EXPECT_EQ(g_drawnIcons[0].y, expectedY);
-    EXPECT_EQ(g_drawnIcons[0].icon, icon);
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].x, expectedX);
+    EXPECT_EQ(drawn[0].y, expectedY);
+    EXPECT_EQ(drawn[0].icon, icon);
 }
 
 // Each click drives its pin once, also on a radio already marked; the inputs follow only at the next
