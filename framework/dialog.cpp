@@ -46,6 +46,7 @@ const MessageMap* CDialog::GetThisMessageMap() {
     static const MessageMapEntry entries[] = {
         msg::Command<&CDialog::OnOK>(IDOK),
         msg::Command<&CDialog::OnCancel>(IDCANCEL),
+        msg::Message<&CDialog::OnHelpRequest>(WM_HELP),
     };
     static const MessageMap map(CWnd::GetThisMessageMap(), entries);
     return &map;
@@ -150,6 +151,11 @@ void CDialog::OnOK() {
 }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+LRESULT CDialog::OnHelpRequest(WPARAM, LPARAM) {
+    SendMessage(WM_COMMAND, ID_HELP);
+    return TRUE;
+}
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     // Every other message went through the message map already; this only runs the set-up.

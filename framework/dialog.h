@@ -20,6 +20,8 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     void OnPaint() { Default(); }
+    // F1: the dialog manager's WM_HELP becomes the command ID_HELP, which the application handles.
+    LRESULT OnHelpRequest(WPARAM wParam, LPARAM lParam);
 
     UINT m_nIDTemplate;
     CWnd* m_pParentWnd;

@@ -122,4 +122,30 @@ TEST(Dialog, NestedDialogDisablesItsOwnerWhoseTimerKeepsTicking) {
     }
 }
 
+class HelpRecordingApp : public CWinApp {
+public:
+    int helpRequests = 0;
+    const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+    static const MessageMap* GetThisMessageMap() {
+        static const MessageMapEntry entries[] = {msg::Command<&HelpRecordingApp::OnHelpCommand>(ID_HELP)};
+        static const MessageMap map(CWinApp::GetThisMessageMap(), entries);
+        return &map;
+    }
+
+private:
+    void OnHelpCommand() { ++helpRequests; }
+};
+
+TEST(Dialog, HelpRequestReachesTheApplicationsMap) {
+    HelpRecordingApp app;
+    ScriptedDialog dialog(IDD_EXCHANGE);
+    dialog.onRunning = [](ScriptedDialog& self) {
+        HELPINFO info{sizeof info, HELPINFO_WINDOW, IDC_EDIT, ::GetDlgItem(self.m_hWnd, IDC_EDIT), 0, {0, 0}};
+        self.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        self.EndDialog(IDOK);
+    };
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(1, app.helpRequests);
+}
+
 } // namespace
