@@ -17,7 +17,6 @@ public:
     static std::unique_ptr<CMenu> MakeView(HMENU menu);
 
     HMENU m_hMenu = nullptr;
-    HMENU GetSafeHmenu() const { return m_hMenu; }
 
     BOOL LoadMenu(UINT id);
     BOOL Attach(HMENU menu);

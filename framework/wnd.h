@@ -18,7 +18,6 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     HWND m_hWnd = nullptr;
-    HWND GetSafeHwnd() const { return m_hWnd; }
 
     // The object attached to a window, or a temporary one that stays valid while the window exists.
     static CWnd* FromHandle(HWND hWnd);
@@ -53,7 +52,6 @@ public:
     // Moves data between the controls and the members (TRUE: controls to members, with validation).
     // Control notifications that the exchange causes are dropped while it runs.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
-    bool IsExchangingData() const { return m_exchangeDepth > 0; }
 
     // Default processing of the message being handled.
     LRESULT Default();
@@ -77,7 +75,6 @@ protected:
 
 private:
     friend LRESULT CALLBACK FrameworkWindowProc(HWND, UINT, WPARAM, LPARAM);
-    friend class CDialog;
 
     WNDPROC m_superProc = nullptr;
     int m_exchangeDepth = 0;
