@@ -1,10 +1,11 @@
 // The stand-in device DLLs as a program meets them: BoardProbe.exe, linked through the import
 // libraries, makes the calls in a process of its own, with the board's environment variables set.
 
+#include "../support/program_files.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr DWORD kStatusDllNotFound = 0xC0000135;
-
-std::string BinDir() {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path, length);
-    return dir.substr(0, dir.find_last_of("\\/"));
-}
 
 std::string TempPath(const std::string& name) {
     char dir[MAX_PATH];
@@ -36,11 +30,6 @@ std::vector<std::string> Lines(const std::string& text) {
         lines.push_back(line);
     }
     return lines;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
@@ -108,8 +97,8 @@ public:
         WaitForSingleObject(m_process.hProcess, 5000);
     }
 
-    std::vector<std::string> Out() const { return Lines(ReadFile(m_outPath)); }
-    std::vector<std::string> Err() const { return Lines(ReadFile(m_errPath)); }
+    std::vector<std::string> Out() const { return Lines(ReadWholeFile(m_outPath)); }
+    std::vector<std::string> Err() const { return Lines(ReadWholeFile(m_errPath)); }
 
 private:
     std::string m_outPath, m_errPath;
@@ -136,13 +125,13 @@ protected:
     // Runs BoardProbe with the trace on; the run must end on its own with exit code 0.
     std::vector<std::string> Probe(const std::vector<std::string>& calls, Environment env = {}) {
         env.emplace_back("TAVU_SIMBOARD_TRACE", m_trace);
-        Child probe(BinDir() + "\\BoardProbe.exe", calls, env);
+        Child probe(ProgramFolder() + "BoardProbe.exe", calls, env);
         EXPECT_EQ(probe.Wait(), 0u);
         m_err = probe.Err();
         return probe.Out();
     }
 
-    std::vector<std::string> Trace() const { return Lines(ReadFile(m_trace)); }
+    std::vector<std::string> Trace() const { return Lines(ReadWholeFile(m_trace)); }
 
     std::string m_trace;
     std::vector<std::string> m_err;
@@ -205,7 +194,7 @@ TEST_F(SimulatedBoard, TraceHoldsEveryCallInOrder) {
 }
 
 TEST_F(SimulatedBoard, TraceLinesSurviveAKilledProgram) {
-    Child probe(BinDir() + "\\BoardProbe.exe", {"QORGPIOInit", "QORGPO:1,61,1", "Sleep:60000"},
+    Child probe(ProgramFolder() + "BoardProbe.exe", {"QORGPIOInit", "QORGPO:1,61,1", "Sleep:60000"},
                 {{"TAVU_SIMBOARD_TRACE", m_trace}});
     std::vector<std::string> expected{"QORGPIOInit()", "QORGPO(1, 61, 1)"};
     for (DWORD deadline = GetTickCount() + 10000; Trace() != expected && GetTickCount() < deadline;)
@@ -233,7 +222,7 @@ TEST_F(SimulatedBoard, MalformedFaultSettingIsReportedOnceAndIgnored) {
 }
 
 TEST_F(SimulatedBoard, UnopenableTraceIsReportedAndTheBoardStillWorks) {
-    Child probe(BinDir() + "\\BoardProbe.exe", {"QORGPIOInit", "QORGPO:1,64,1", Gpi(57)},
+    Child probe(ProgramFolder() + "BoardProbe.exe", {"QORGPIOInit", "QORGPO:1,64,1", Gpi(57)},
                 {{"TAVU_SIMBOARD_TRACE", TempPath("no-such-folder\\trace.txt")}});
     EXPECT_EQ(probe.Wait(), 0u);
     EXPECT_EQ(probe.Out(), std::vector<std::string>{GpiResult(57, 1)});
@@ -259,7 +248,7 @@ TEST(DeviceLibraries, ProgramDoesNotStartWithoutItsDeviceDll) {
         std::vector<std::string> copies{"BoardProbe.exe"};
         copies.insert(copies.end(), c.dlls.begin(), c.dlls.end());
         for (const std::string& file : copies)
-            ASSERT_TRUE(CopyFileA((BinDir() + "\\" + file).c_str(), (dir + "\\" + file).c_str(), TRUE));
+            ASSERT_TRUE(CopyFileA((ProgramFolder() + file).c_str(), (dir + "\\" + file).c_str(), TRUE));
         {
             Child probe(dir + "\\BoardProbe.exe", {"QORGPIOInit", Gpi(54)}, {});
             EXPECT_EQ(probe.Wait(), c.exitCode);

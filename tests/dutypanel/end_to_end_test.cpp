@@ -3,12 +3,12 @@
 // the registry and its window.
 
 #include "stored_settings.h"
+#include "../support/program_files.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,13 +18,7 @@ namespace {
 
 constexpr UINT kIconCallback = WM_USER + 1;
 constexpr UINT kDuty25Command = 32779;
-
-std::string ProgramFolder() {
-    char path[MAX_PATH];
-    const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
+constexpr DWORD kPatience = 15000; // ms
 
 std::string TracePath() {
     return ProgramFolder() + "dutypanel_end_to_end_trace.txt";
@@ -43,16 +37,6 @@ std::vector<std::string> Lines(std::initializer_list<std::pair<const char*, int>
     for (const auto& [line, times] : repeated)
         lines.insert(lines.end(), times, line);
     return lines;
-}
-
-bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 15000) {
-    const ULONGLONG deadline = ::GetTickCount64() + timeoutMs;
-    while (!condition()) {
-        if (::GetTickCount64() > deadline)
-            return false;
-        ::Sleep(50);
-    }
-    return true;
 }
 
 // DutyPanel.exe with the board's trace going to TracePath(); ended at the latest when the test ends.
@@ -122,14 +106,14 @@ HWND WaitUntilHiddenAfter(DutyPanelProcess& program, size_t traceLines) {
     const bool settled = WaitFor([&] {
         window = program.Window();
         return window != nullptr && !::IsWindowVisible(window) && TraceLines().size() >= traceLines;
-    });
+    }, kPatience);
     EXPECT_TRUE(settled) << "window " << window << ", " << TraceLines().size() << " trace lines";
     return settled ? window : nullptr;
 }
 
 void ShowByDoubleClick(HWND window) {
     ::PostMessageA(window, kIconCallback, 1, WM_LBUTTONDBLCLK);
-    EXPECT_TRUE(WaitFor([&] { return ::IsWindowVisible(window) != FALSE; }))
+    EXPECT_TRUE(WaitFor([&] { return ::IsWindowVisible(window) != FALSE; }, kPatience))
         << "not shown by the double click";
 }
 
@@ -150,7 +134,7 @@ TEST(DutyPanelProgram, FirstRunHidesBehindItsIconShowsOnDoubleClickHidesOnCloseA
 
     ShowByDoubleClick(window);
     ::PostMessageA(window, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(WaitFor([&] { return !::IsWindowVisible(window); })) << "WM_CLOSE did not hide it";
+    EXPECT_TRUE(WaitFor([&] { return !::IsWindowVisible(window); }, kPatience)) << "WM_CLOSE did not hide it";
     ::Sleep(200);
     EXPECT_TRUE(program.Running()) << "closing only hides";
 
@@ -169,7 +153,7 @@ TEST(DutyPanelProgram, StoredPresetDutyGivesFourCallsAndATrayCommandReachesBoard
 
     // The tray menu's "Duty Cycle 25%", chosen while the dialog is hidden.
     ::PostMessageA(window, WM_COMMAND, kDuty25Command, 0);
-    EXPECT_TRUE(WaitFor([] { return StoredSettings() == SettingsOf(6, 7, 200, 25); }));
+    EXPECT_TRUE(WaitFor([] { return StoredSettings() == SettingsOf(6, 7, 200, 25); }, kPatience));
     EXPECT_EQ(Lines({{"QORPWMInit()", 1}, {"QORPWM(14, 1, 200, 75)", 4}, {"QORPWM(14, 1, 200, 25)", 1}}),
               TraceLines());
     EXPECT_FALSE(::IsWindowVisible(window));

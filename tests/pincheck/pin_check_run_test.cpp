@@ -1,3 +1,5 @@
+#include "../support/program_files.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,13 +11,6 @@
 // fault and trace file from the environment PinCheck inherits.
 
 namespace {
-
-std::string ProgramFolder() {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of("\\/") + 1);
-}
 
 struct Finished {
     bool ended = false;
@@ -83,20 +78,6 @@ Finished RunToEnd(const std::string& exe, DWORD timeoutMs) {
     return result;
 }
 
-std::string ReadFileText(const std::string& path) {
-    std::string text;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return text;
-    char buffer[4096];
-    DWORD read = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
-        text.append(buffer, read);
-    CloseHandle(file);
-    return text;
-}
-
 size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -127,7 +108,7 @@ TEST(PinCheckOnSimulatedBoard, StopsInTheSecondCycleAtTheFaultyInput) {
     printf("PinCheck ran %.1f s\n", run.seconds);
 
     // The device opened once first, closed once last, right after the faulty read.
-    std::string calls = ReadFileText(trace);
+    std::string calls = ReadWholeFile(trace);
     EXPECT_EQ(calls.rfind("QORGPIOInit()\n", 0), 0u) << calls;
     EXPECT_EQ(Count(calls, "QORGPIOInit()"), 1u);
     EXPECT_EQ(Count(calls, "QORGPIODeInit()"), 1u);

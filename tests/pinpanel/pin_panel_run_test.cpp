@@ -1,38 +1,15 @@
 // The real PinPanel.exe beside this program, started as a user starts it, on the simulated board
 // (outputs 61-64 wired back to inputs 54-57), driven by messages posted from outside.
 
+#include "../support/program_files.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <fstream>
-#include <functional>
-#include <iterator>
 #include <string>
 
 namespace {
-
-std::string BinDir() {
-    char path[MAX_PATH];
-    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path, length);
-    return dir.substr(0, dir.find_last_of("\\/") + 1);
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    while (!condition()) {
-        if (GetTickCount64() > deadline)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 // The shown dialog "PinPanel" of one process.
 HWND FindDialog(DWORD processId) {
@@ -62,7 +39,7 @@ public:
     explicit PinPanelProcess(const std::string& tracePath) {
         SetEnvironmentVariableA("TAVU_SIMBOARD_TRACE", tracePath.c_str());
         SetEnvironmentVariableA("TAVU_SIMBOARD_FAULTS", nullptr);
-        std::string exe = BinDir() + "PinPanel.exe";
+        std::string exe = ProgramFolder() + "PinPanel.exe";
         std::string command = "\"" + exe + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
@@ -110,19 +87,19 @@ TEST(PinPanelOnSimulatedBoard, OutputDrivenHighShowsOnItsInputAtTheNextTick) {
     ASSERT_TRUE(WaitFor([&] { return (dialog = FindDialog(pinPanel.Id())) != nullptr; }, 30000))
         << "PinPanel's dialog did not appear";
     // Started low: every output latches 0 at first, so input 54 and output 61 show "Low".
-    ASSERT_TRUE(WaitFor([&] { return ReadFile(trace).find("QORGPI(0, 57)") != std::string::npos; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return ReadWholeFile(trace).find("QORGPI(0, 57)") != std::string::npos; }, 5000));
     EXPECT_EQ(IsDlgButtonChecked(dialog, 1009), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(dialog, 1001), BST_CHECKED);
-    EXPECT_EQ(ReadFile(trace).find("QORGPO"), std::string::npos) << "no output is driven before a click";
+    EXPECT_EQ(ReadWholeFile(trace).find("QORGPO"), std::string::npos) << "no output is driven before a click";
 
     PostMessageW(GetDlgItem(dialog, 1000), BM_CLICK, 0, 0); // output 61 "High"
     EXPECT_TRUE(
-        WaitFor([&] { return ReadFile(trace).find("QORGPO(1, 61, 1)\n") != std::string::npos; }, 5000))
-        << ReadFile(trace);
+        WaitFor([&] { return ReadWholeFile(trace).find("QORGPO(1, 61, 1)\n") != std::string::npos; }, 5000))
+        << ReadWholeFile(trace);
     EXPECT_TRUE(WaitFor([&] { return IsDlgButtonChecked(dialog, 1008) == BST_CHECKED; }, 3000))
         << "input 54 does not show High";
     EXPECT_EQ(IsDlgButtonChecked(dialog, 1009), BST_UNCHECKED);
-    const std::string log = ReadFile(trace);
+    const std::string log = ReadWholeFile(trace);
     const size_t driven = log.find("QORGPO(1, 61, 1)\n");
     ASSERT_NE(driven, std::string::npos);
     EXPECT_NE(log.find("QORGPI(0, 54) -> 1\n", driven), std::string::npos) << log;
@@ -131,7 +108,7 @@ TEST(PinPanelOnSimulatedBoard, OutputDrivenHighShowsOnItsInputAtTheNextTick) {
     DWORD exitCode = 1;
     ASSERT_TRUE(pinPanel.Ended(10000, exitCode)) << "PinPanel did not end on WM_CLOSE";
     EXPECT_EQ(exitCode, 0u);
-    const std::string final = ReadFile(trace);
+    const std::string final = ReadWholeFile(trace);
     EXPECT_EQ(final.rfind("QORGPIOInit()\n", 0), 0u) << "the device is opened first\n" << final;
     EXPECT_EQ(final.find("QORGPIODeInit"), std::string::npos) << "PinPanel never closes the device";
     DeleteFileA(trace.c_str());
