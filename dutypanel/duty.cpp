@@ -91,17 +91,18 @@ void C_PWM_SampleDlg::OnNMCustomdrawSliderDuty(NMHDR*, LRESULT* pResult) {
 // Never sent: the duty text has no SS_NOTIFY.
 void C_PWM_SampleDlg::OnStnClickedStaticDuty() {}
 
-// Apply step 1. An index the list does not hold (-1: nothing selected) keeps the last port number.
-void C_PWM_SampleDlg::TakePort(int nPortIndex) {
+// Apply steps 1 to 3: the port, the duty and the frequency index from the controls. An index the port
+// list does not hold (-1: nothing selected) keeps the last port number.
+void C_PWM_SampleDlg::CollectControls(int nPortIndex) {
     if (HasPortTableEntry(nPortIndex))
         m_nPort = PortTable[nPortIndex];
+    m_nValue = m_sliderDuty.GetPos();
+    m_nFreqID = m_comboFreq.GetCurSel();
 }
 
 // Apply steps 1 to 5: the controls into the members; no control changes.
 void C_PWM_SampleDlg::CollectSettings(int nPortIndex) {
-    TakePort(nPortIndex);
-    m_nValue = m_sliderDuty.GetPos();
-    m_nFreqID = m_comboFreq.GetCurSel();
+    CollectControls(nPortIndex);
     m_strFreq.Format("%d", m_nFreq);
     m_nCurFreq = m_nFreq;
 }

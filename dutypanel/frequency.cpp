@@ -14,9 +14,7 @@ void C_PWM_SampleDlg::OnCbnSelchangeComboFreq() {
         // The number already in the box, the last preset's or the operator's own, is the frequency.
         GetDlgItem(IDC_EDIT_FREQ)->EnableWindow(TRUE);
         const int nPortIndex = m_comboPort.GetCurSel();
-        TakePort(nPortIndex);
-        m_nValue = m_sliderDuty.GetPos();
-        m_nFreqID = m_comboFreq.GetCurSel();
+        CollectControls(nPortIndex);
         m_nFreq = std::atoi(m_strFreq);
         // m_nCurFreq equals that number already: every change of the box's text set both.
         ProgramDevice();
@@ -31,9 +29,7 @@ void C_PWM_SampleDlg::OnCbnSelchangeComboFreq() {
     }
     GetDlgItem(IDC_EDIT_FREQ)->EnableWindow(FALSE);
     const int nPortIndex = m_comboPort.GetCurSel();
-    TakePort(nPortIndex);
-    m_nValue = m_sliderDuty.GetPos();
-    m_nFreqID = m_comboFreq.GetCurSel();
+    CollectControls(nPortIndex);
     // The box reports its new text at once: its handler saves and programs the device in here first.
     CString strFreq;
     strFreq.Format("%d", m_nFreq);
@@ -49,9 +45,7 @@ void C_PWM_SampleDlg::OnEnChangeEditFreq() {
     m_nFreq = std::atoi(m_strFreq);
     m_nCurFreq = m_nFreq;
     const int nPortIndex = m_comboPort.GetCurSel();
-    TakePort(nPortIndex);
-    m_nValue = m_sliderDuty.GetPos();
-    m_nFreqID = m_comboFreq.GetCurSel();
+    CollectControls(nPortIndex);
     // The box keeps what was typed (00500, say); the members take the number's own text.
     m_strFreqText.Format("%d", m_nFreq);
     m_strFreq = m_strFreqText;

@@ -68,7 +68,7 @@ private:
     UINT OnPowerBroadcast(UINT nPowerEvent, LPARAM nEventData);
 
     // The apply sequence that the handlers end with: steps 1 to 5 collect, 6 programs, 7 saves.
-    void TakePort(int nPortIndex);
+    void CollectControls(int nPortIndex);
     void CollectSettings(int nPortIndex);
     void ProgramDevice();
     void SaveSettings(int nPortIndex);
