@@ -1,6 +1,6 @@
-// The real DutyPanel.exe beside this program, on the simulated board: started as a user starts it,
-// driven by the messages the shell and the keyboard would post, watched through the board's trace,
-// the registry and its window.
+// The real DutyPanel.exe beside this program (or the one in TAVU_PROGRAM_DIR), on the simulated board:
+// started as a user starts it, driven by the messages the shell and the keyboard would post, watched through
+// the board's trace, the registry and its window.
 
 #include "stored_settings.h"
 #include "../support/program_files.h"
@@ -18,7 +18,8 @@ namespace {
 
 constexpr UINT kIconCallback = WM_USER + 1;
 constexpr UINT kDuty25Command = 32779;
-constexpr DWORD kPatience = 15000; // ms
+constexpr UINT kDuty75Command = 32781;
+const DWORD kPatience = Patience(15000); // ms
 
 std::string TracePath() {
     return ProgramFolder() + "dutypanel_end_to_end_trace.txt";
@@ -45,7 +46,7 @@ public:
     DutyPanelProcess() {
         ::DeleteFileA(TracePath().c_str());
         ::SetEnvironmentVariableA("TAVU_SIMBOARD_TRACE", TracePath().c_str());
-        const std::string exe = ProgramFolder() + "DutyPanel.exe";
+        const std::string exe = ProgramsFolder() + "DutyPanel.exe";
         std::string commandLine = "\"" + exe + "\"";
         STARTUPINFOA startup = {};
         startup.cb = sizeof startup;
@@ -68,7 +69,7 @@ public:
 
     bool Started() const { return m_process.hProcess != nullptr; }
     bool Running() const { return ::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT; }
-    bool WaitForExit(DWORD timeoutMs = 15000) const {
+    bool WaitForExit(DWORD timeoutMs = kPatience) const {
         return ::WaitForSingleObject(m_process.hProcess, timeoutMs) == WAIT_OBJECT_0;
     }
 
@@ -103,12 +104,23 @@ private:
 // Started, hidden behind its icon and done with its start-up calls.
 HWND WaitUntilHiddenAfter(DutyPanelProcess& program, size_t traceLines) {
     HWND window = nullptr;
-    const bool settled = WaitFor([&] {
-        window = program.Window();
-        return window != nullptr && !::IsWindowVisible(window) && TraceLines().size() >= traceLines;
-    }, kPatience);
+    const bool settled = WaitFor(
+        [&] {
+            window = program.Window();
+            return window != nullptr && !::IsWindowVisible(window) && TraceLines().size() >= traceLines;
+        },
+        kPatience);
     EXPECT_TRUE(settled) << "window " << window << ", " << TraceLines().size() << " trace lines";
     return settled ? window : nullptr;
+}
+
+// With no settings stored: hidden after opening the device and programming the defaults three times
+// (port 14 enabled, 200 Hz, 50 %), which it stored.
+HWND ExpectFirstRunHidden(DutyPanelProcess& program) {
+    HWND window = WaitUntilHiddenAfter(program, 4);
+    EXPECT_EQ(Lines({{"QORPWMInit()", 1}, {"QORPWM(14, 1, 200, 50)", 3}}), TraceLines());
+    EXPECT_EQ(SettingsOf(6, 7, 200, 50), StoredSettings());
+    return window;
 }
 
 void ShowByDoubleClick(HWND window) {
@@ -127,10 +139,8 @@ TEST(DutyPanelProgram, FirstRunHidesBehindItsIconShowsOnDoubleClickHidesOnCloseA
     DeleteSettings();
     DutyPanelProcess program;
     ASSERT_TRUE(program.Started());
-    HWND window = WaitUntilHiddenAfter(program, 4);
+    HWND window = ExpectFirstRunHidden(program);
     ASSERT_NE(nullptr, window);
-    EXPECT_EQ(Lines({{"QORPWMInit()", 1}, {"QORPWM(14, 1, 200, 50)", 3}}), TraceLines());
-    EXPECT_EQ(SettingsOf(6, 7, 200, 50), StoredSettings());
 
     ShowByDoubleClick(window);
     ::PostMessageA(window, WM_CLOSE, 0, 0);
@@ -159,6 +169,24 @@ TEST(DutyPanelProgram, StoredPresetDutyGivesFourCallsAndATrayCommandReachesBoard
     EXPECT_FALSE(::IsWindowVisible(window));
 
     EndWithEsc(program, window);
+}
+
+TEST(DutyPanelProgram, FirstRunThenATrayDutyCommandWhileHiddenThenCancelEnds) {
+    DeleteSettings();
+    DutyPanelProcess program;
+    ASSERT_TRUE(program.Started());
+    HWND window = ExpectFirstRunHidden(program);
+    ASSERT_NE(nullptr, window);
+
+    // The tray menu's "Duty Cycle 75%".
+    ::PostMessageA(window, WM_COMMAND, kDuty75Command, 0);
+    EXPECT_TRUE(WaitFor([] { return StoredSettings() == SettingsOf(6, 7, 200, 75); }, kPatience));
+    EXPECT_EQ(Lines({{"QORPWMInit()", 1}, {"QORPWM(14, 1, 200, 50)", 3}, {"QORPWM(14, 1, 200, 75)", 1}}),
+              TraceLines());
+
+    ::PostMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(program.WaitForExit()) << "IDCANCEL did not end the program";
+    EXPECT_EQ(5u, TraceLines().size()) << "no device call on the way out";
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-// Starts the real PinCheck.exe beside this program, on the simulated board, which takes its input
-// fault and trace file from the environment PinCheck inherits.
+// Starts the real PinCheck.exe (beside this program, or the one in TAVU_PROGRAM_DIR) on the simulated
+// board, which takes its input fault and trace file from the environment PinCheck inherits.
 
 namespace {
 
@@ -78,6 +78,22 @@ Finished RunToEnd(const std::string& exe, DWORD timeoutMs) {
     return result;
 }
 
+std::string TraceFile() {
+    return ProgramFolder() + "pincheck_run_test.trace";
+}
+
+// PinCheck.exe run to its end on a board with these input faults, its calls traced into a fresh file.
+Finished RunOnBoard(const char* faults, const std::string& trace) {
+    DeleteFileA(trace.c_str());
+    SetEnvironmentVariableA("TAVU_SIMBOARD_FAULTS", faults);
+    SetEnvironmentVariableA("TAVU_SIMBOARD_TRACE", trace.c_str());
+    return RunToEnd(ProgramsFolder() + "PinCheck.exe", Patience(60000));
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
 size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
@@ -87,20 +103,14 @@ size_t Count(const std::string& text, const std::string& part) {
 
 TEST(PinCheckOnSimulatedBoard, StopsInTheSecondCycleAtTheFaultyInput) {
     // Input 56 reads high from its third read on: the low phase of cycle 2.
-    const std::string trace = ProgramFolder() + "pincheck_run_test.trace";
-    DeleteFileA(trace.c_str());
-    SetEnvironmentVariableA("TAVU_SIMBOARD_FAULTS", "56@3=1");
-    SetEnvironmentVariableA("TAVU_SIMBOARD_TRACE", trace.c_str());
-
-    Finished run = RunToEnd(ProgramFolder() + "PinCheck.exe", 60000);
+    const std::string trace = TraceFile();
+    Finished run = RunOnBoard("56@3=1", trace);
     ASSERT_TRUE(run.ended) << run.output;
     EXPECT_EQ(run.exitCode, 0u);
 
     EXPECT_EQ(Count(run.output, "[TAVU Z350] Auto test GPI and GPO, Test times = "), 2u) << run.output;
     EXPECT_NE(run.output.find("[TAVU Z350] Auto test GPI and GPO, Test times = 2\n"), std::string::npos);
-    const std::string end = "GPI 56 = 1\nGPI56 Test Failed\n";
-    ASSERT_GE(run.output.size(), end.size());
-    EXPECT_EQ(run.output.substr(run.output.size() - end.size()), end) << run.output;
+    EXPECT_TRUE(EndsWith(run.output, "GPI 56 = 1\nGPI56 Test Failed\n")) << run.output;
 
     // Five pauses in cycle 1 and two in cycle 2, 1000 ms each; the upper bound only allows for Wine.
     EXPECT_GE(run.seconds, 6.0);
@@ -112,9 +122,24 @@ TEST(PinCheckOnSimulatedBoard, StopsInTheSecondCycleAtTheFaultyInput) {
     EXPECT_EQ(calls.rfind("QORGPIOInit()\n", 0), 0u) << calls;
     EXPECT_EQ(Count(calls, "QORGPIOInit()"), 1u);
     EXPECT_EQ(Count(calls, "QORGPIODeInit()"), 1u);
-    const std::string last = "QORGPI(0, 56) -> 1 (fault)\nQORGPIODeInit()\n";
-    ASSERT_GE(calls.size(), last.size());
-    EXPECT_EQ(calls.substr(calls.size() - last.size()), last) << calls;
+    EXPECT_TRUE(EndsWith(calls, "QORGPI(0, 56) -> 1 (fault)\nQORGPIODeInit()\n")) << calls;
+    DeleteFileA(trace.c_str());
+}
+
+TEST(PinCheckOnSimulatedBoard, EndsAtTheFirstReadWhenInput54ReadsHighAfterTheOutputsWentLow) {
+    const std::string trace = TraceFile();
+    Finished run = RunOnBoard("54@1=1", trace);
+    ASSERT_TRUE(run.ended) << run.output;
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_TRUE(EndsWith(run.output, "\nGPI 54 = 1\nGPI54 Test Failed\n")) << run.output;
+
+    EXPECT_EQ(ReadWholeFile(trace), "QORGPIOInit()\n"
+                                    "QORGPO(1, 61, 0)\n"
+                                    "QORGPO(1, 62, 0)\n"
+                                    "QORGPO(1, 63, 0)\n"
+                                    "QORGPO(1, 64, 0)\n"
+                                    "QORGPI(0, 54) -> 1 (fault)\n"
+                                    "QORGPIODeInit()\n");
     DeleteFileA(trace.c_str());
 }
 

@@ -1,5 +1,5 @@
-// The real PinPanel.exe beside this program, started as a user starts it, on the simulated board
-// (outputs 61-64 wired back to inputs 54-57), driven by messages posted from outside.
+// The real PinPanel.exe beside this program (or the one in TAVU_PROGRAM_DIR), started as a user starts it, on
+// the simulated board (outputs 61-64 wired back to inputs 54-57), driven by messages posted from outside.
 
 #include "../support/program_files.h"
 
@@ -39,7 +39,7 @@ public:
     explicit PinPanelProcess(const std::string& tracePath) {
         SetEnvironmentVariableA("TAVU_SIMBOARD_TRACE", tracePath.c_str());
         SetEnvironmentVariableA("TAVU_SIMBOARD_FAULTS", nullptr);
-        std::string exe = ProgramFolder() + "PinPanel.exe";
+        std::string exe = ProgramsFolder() + "PinPanel.exe";
         std::string command = "\"" + exe + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
@@ -84,19 +84,20 @@ TEST(PinPanelOnSimulatedBoard, OutputDrivenHighShowsOnItsInputAtTheNextTick) {
     PinPanelProcess pinPanel(trace);
     ASSERT_TRUE(pinPanel.Started());
     HWND dialog = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (dialog = FindDialog(pinPanel.Id())) != nullptr; }, 30000))
+    ASSERT_TRUE(WaitFor([&] { return (dialog = FindDialog(pinPanel.Id())) != nullptr; }, Patience(30000)))
         << "PinPanel's dialog did not appear";
     // Started low: every output latches 0 at first, so input 54 and output 61 show "Low".
-    ASSERT_TRUE(WaitFor([&] { return ReadWholeFile(trace).find("QORGPI(0, 57)") != std::string::npos; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return ReadWholeFile(trace).find("QORGPI(0, 57)") != std::string::npos; },
+                        Patience(5000)));
     EXPECT_EQ(IsDlgButtonChecked(dialog, 1009), BST_CHECKED);
     EXPECT_EQ(IsDlgButtonChecked(dialog, 1001), BST_CHECKED);
     EXPECT_EQ(ReadWholeFile(trace).find("QORGPO"), std::string::npos) << "no output is driven before a click";
 
     PostMessageW(GetDlgItem(dialog, 1000), BM_CLICK, 0, 0); // output 61 "High"
-    EXPECT_TRUE(
-        WaitFor([&] { return ReadWholeFile(trace).find("QORGPO(1, 61, 1)\n") != std::string::npos; }, 5000))
+    EXPECT_TRUE(WaitFor([&] { return ReadWholeFile(trace).find("QORGPO(1, 61, 1)\n") != std::string::npos; },
+                        Patience(5000)))
         << ReadWholeFile(trace);
-    EXPECT_TRUE(WaitFor([&] { return IsDlgButtonChecked(dialog, 1008) == BST_CHECKED; }, 3000))
+    EXPECT_TRUE(WaitFor([&] { return IsDlgButtonChecked(dialog, 1008) == BST_CHECKED; }, Patience(3000)))
         << "input 54 does not show High";
     EXPECT_EQ(IsDlgButtonChecked(dialog, 1009), BST_UNCHECKED);
     const std::string log = ReadWholeFile(trace);
@@ -106,7 +107,7 @@ TEST(PinPanelOnSimulatedBoard, OutputDrivenHighShowsOnItsInputAtTheNextTick) {
 
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     DWORD exitCode = 1;
-    ASSERT_TRUE(pinPanel.Ended(10000, exitCode)) << "PinPanel did not end on WM_CLOSE";
+    ASSERT_TRUE(pinPanel.Ended(Patience(10000), exitCode)) << "PinPanel did not end on WM_CLOSE";
     EXPECT_EQ(exitCode, 0u);
     const std::string final = ReadWholeFile(trace);
     EXPECT_EQ(final.rfind("QORGPIOInit()\n", 0), 0u) << "the device is opened first\n" << final;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,28 @@ inline std::string ProgramFolder() {
     const DWORD length = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
     const std::string file(path, length);
     return file.substr(0, file.find_last_of("\\/") + 1);
+}
+
+// The folder of the programs a run test starts: TAVU_PROGRAM_DIR when set (the 32-bit build's bin
+// folder, whose programs find the 32-bit device DLLs beside them), else this test program's own.
+inline std::string ProgramsFolder() {
+    char folder[MAX_PATH];
+    const DWORD length = ::GetEnvironmentVariableA("TAVU_PROGRAM_DIR", folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return ProgramFolder();
+    std::string path(folder, length);
+    if (path.back() != '\\' && path.back() != '/')
+        path += '\\';
+    return path;
+}
+
+// A deadline for what a started program does, scaled by TAVU_PATIENCE_FACTOR (a whole number, 1
+// when unset): an emulated 32-bit program takes minutes to show its first window.
+inline DWORD Patience(DWORD milliseconds) {
+    char factor[16];
+    const DWORD length = ::GetEnvironmentVariableA("TAVU_PATIENCE_FACTOR", factor, sizeof factor);
+    const unsigned long scale = length > 0 && length < sizeof factor ? std::strtoul(factor, nullptr, 10) : 1;
+    return milliseconds * static_cast<DWORD>(scale > 0 ? scale : 1);
 }
 
 // The whole file, empty when it cannot be opened; the program writing it may still hold it open.
