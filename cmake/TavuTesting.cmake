@@ -95,7 +95,7 @@ function(tavu_add_x86_run)
     endif()
     tavu_wine_path(programs ${TAVU_X86_BIN_DIR})
     add_test(NAME ${arg_NAME}
-        COMMAND ${TAVU_TOOLS_DIR}/if-wine32 ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${arg_TEST}> ${filter})
+        COMMAND ${TAVU_TOOLS_DIR}/if-wine32 ${CMAKE_BINARY_DIR} ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${arg_TEST}> ${filter})
     tavu_wine_test_properties(${arg_NAME} ${arg_TIMEOUT} "wine;x86")
     set_tests_properties(${arg_NAME} PROPERTIES
         SKIP_RETURN_CODE 77
