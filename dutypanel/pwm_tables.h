@@ -30,6 +30,9 @@ constexpr int FreqOfIndex(int index) {
     return FreqTable[index - 1];
 }
 
+// The largest frequency whose text fits into the five-character custom box.
+inline constexpr int kMaxFreq = 99999;
+
 // Preset k stands for 25 * k percent: the k-th radio of the group at IDC_RADIO_DUTY0 and the
 // notification menu's command ID_DUTY_0 + k.
 inline constexpr int kDutyPresetCount = 5;

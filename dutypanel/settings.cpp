@@ -20,8 +20,6 @@ constexpr int kDefaultPortIndex = 6; // "Port 14"
 constexpr int kDefaultFreqID = 7;    // "200 Hz"
 constexpr int kDefaultFreq = 200;
 constexpr int kDefaultValue = 50;
-// The largest frequency whose text fits into the five-character custom box.
-constexpr int kMaxFreq = 99999;
 
 // A stored number, whatever the value's type, if its data is 4 bytes long; otherwise the default.
 int ReadStored(const CRegKey& key, const char* name, int nDefault) {
