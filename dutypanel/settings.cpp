@@ -83,6 +83,10 @@ void C_PWM_SampleDlg::SaveSettings(int nPortIndex) {
     // A save never creates the key: once it is gone, nothing is saved until the next start.
     if (key.Open(HKEY_CURRENT_USER, kSettingsKey, kSettingsAccess) != ERROR_SUCCESS)
         return;
+    // Text typed into the port list leaves it without a selection, while the device keeps its port: that
+    // port is saved, or the next start would fall back to the default one.
+    if (!HasPortTableEntry(nPortIndex))
+        nPortIndex = IndexOfPort(m_nPort);
     key.SetDWORDValue("Port", static_cast<DWORD>(nPortIndex));
     key.SetDWORDValue("FreqID", static_cast<DWORD>(m_nFreqID));
     key.SetDWORDValue("Freq", static_cast<DWORD>(m_nFreq));
