@@ -4,7 +4,18 @@
 #include "pwm_tables.h"
 #include "resource.h"
 
+#include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+// The box's number, held to what five digits can hold: a paste or another program's WM_SETTEXT can
+// still put a sign or more digits there, and neither the device nor "Freq" may get such a number.
+int FreqOfBox(const CString& strFreq) {
+    return static_cast<int>(std::clamp(std::strtol(strFreq, nullptr, 10), 0L, long{kMaxFreq}));
+}
+
+} // namespace
 
 void C_PWM_SampleDlg::OnCbnSelchangeComboFreq() {
     const int nFreqIndex = m_comboFreq.GetCurSel();
@@ -15,7 +26,7 @@ void C_PWM_SampleDlg::OnCbnSelchangeComboFreq() {
         GetDlgItem(IDC_EDIT_FREQ)->EnableWindow(TRUE);
         const int nPortIndex = m_comboPort.GetCurSel();
         CollectControls(nPortIndex);
-        m_nFreq = std::atoi(m_strFreq);
+        m_nFreq = FreqOfBox(m_strFreq);
         // m_nCurFreq equals that number already: every change of the box's text set both.
         ProgramDevice();
         SaveSettings(nPortIndex);
@@ -42,7 +53,7 @@ void C_PWM_SampleDlg::OnCbnSelchangeComboFreq() {
 // SetWindowText, nested in that code. Text that the data exchange writes does not get here.
 void C_PWM_SampleDlg::OnEnChangeEditFreq() {
     UpdateData(TRUE);
-    m_nFreq = std::atoi(m_strFreq);
+    m_nFreq = FreqOfBox(m_strFreq);
     m_nCurFreq = m_nFreq;
     const int nPortIndex = m_comboPort.GetCurSel();
     CollectControls(nPortIndex);

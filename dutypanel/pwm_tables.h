@@ -15,6 +15,14 @@ constexpr bool HasPortTableEntry(int index) {
     return index >= 0 && index < kPortCount;
 }
 
+// The way back, from a port number to its list index; -1 for a number the list does not offer.
+constexpr int IndexOfPort(int port) {
+    for (int index = 0; index < kPortCount; ++index)
+        if (PortTable[index] == port)
+            return index;
+    return -1;
+}
+
 // The frequency list's items, in list order: "Customize" hands the choice to the custom box, the others
 // are the presets of FreqTable, which holds the frequency of index i at i - 1.
 inline constexpr int kFreqCount = 9;
@@ -29,6 +37,9 @@ constexpr bool HasFreqTableEntry(int index) {
 constexpr int FreqOfIndex(int index) {
     return FreqTable[index - 1];
 }
+
+// The largest frequency whose text fits into the five-character custom box.
+inline constexpr int kMaxFreq = 99999;
 
 // Preset k stands for 25 * k percent: the k-th radio of the group at IDC_RADIO_DUTY0 and the
 // notification menu's command ID_DUTY_0 + k.

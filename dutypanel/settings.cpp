@@ -20,8 +20,6 @@ constexpr int kDefaultPortIndex = 6; // "Port 14"
 constexpr int kDefaultFreqID = 7;    // "200 Hz"
 constexpr int kDefaultFreq = 200;
 constexpr int kDefaultValue = 50;
-// The largest frequency whose text fits into the five-character custom box.
-constexpr int kMaxFreq = 99999;
 
 // A stored number, whatever the value's type, if its data is 4 bytes long; otherwise the default.
 int ReadStored(const CRegKey& key, const char* name, int nDefault) {
@@ -85,6 +83,10 @@ void C_PWM_SampleDlg::SaveSettings(int nPortIndex) {
     // A save never creates the key: once it is gone, nothing is saved until the next start.
     if (key.Open(HKEY_CURRENT_USER, kSettingsKey, kSettingsAccess) != ERROR_SUCCESS)
         return;
+    // Text typed into the port list leaves it without a selection, while the device keeps its port: that
+    // port is saved, or the next start would fall back to the default one.
+    if (!HasPortTableEntry(nPortIndex))
+        nPortIndex = IndexOfPort(m_nPort);
     key.SetDWORDValue("Port", static_cast<DWORD>(nPortIndex));
     key.SetDWORDValue("FreqID", static_cast<DWORD>(m_nFreqID));
     key.SetDWORDValue("Freq", static_cast<DWORD>(m_nFreq));

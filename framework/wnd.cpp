@@ -188,8 +188,11 @@ LRESULT CALLBACK FrameworkWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     }
     MessageStack().pop_back();
     if (message == WM_NCDESTROY) {
-        // The window is gone: the object forgets it and stops receiving its messages.
+        // The window is gone: the object forgets it and stops receiving its messages, and the
+        // application no longer takes it for its main window (the object may go next).
         ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(wnd->m_superProc));
+        if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == wnd)
+            app->m_pMainWnd = nullptr;
         wnd->Detach();
     }
     return result;

@@ -51,8 +51,13 @@ void CTrayDialog::SetTrayTip(LPCSTR tip) {
     m_nid.uFlags |= NIF_TIP;
 }
 
+// A menu set again replaces the one held; one that does not load leaves it as it was.
 void CTrayDialog::SetTrayMenu(UINT menuId) {
-    m_menuTray.Attach(::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(menuId)));
+    HMENU menu = ::LoadMenuW(AfxGetResourceHandle(), MAKEINTRESOURCEW(menuId));
+    if (menu == nullptr)
+        return;
+    m_menuTray.DestroyMenu();
+    m_menuTray.Attach(menu);
 }
 
 int CTrayDialog::OnCreate(LPCREATESTRUCT createStruct) {

@@ -116,14 +116,15 @@ TEST_F(Duty, EveryScrollCodeOfTheSliderAppliesItsPosition) {
     }});
 }
 
-// An unselected list keeps the last port number for the device and saves its index as -1.
-TEST_F(Duty, ListsWithoutSelectionSendTheLastPortAndSaveMinusOne) {
+// An unselected port list keeps the last port, for the device and for the save; an unselected
+// frequency list saves its index as -1 (its frequency is saved beside it).
+TEST_F(Duty, ListsWithoutSelectionKeepTheLastPortAndSaveNoFrequencyIndex) {
     struct Case {
         int list;
         Events expected;
         std::map<std::string, int> stored;
     } cases[] = {
-        {IDC_COMBO_PORT, Call(14, 1, 200, 75) + Save(-1, 7, 200, 75), SettingsOf(-1, 7, 200, 75)},
+        {IDC_COMBO_PORT, Call(14, 1, 200, 75) + Save(6, 7, 200, 75), SettingsOf(6, 7, 200, 75)},
         {IDC_COMBO_FREQ, Call(14, 1, 200, 75) + Save(6, -1, 200, 75), SettingsOf(6, -1, 200, 75)},
     };
     for (const Case& c : cases) {

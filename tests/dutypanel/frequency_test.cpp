@@ -6,6 +6,7 @@
 #include "harness.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace dutypanel_test {
 namespace {
@@ -129,6 +130,38 @@ TEST_F(Frequency, LeadingZerosStayInTheBoxUntilTheExchangeRewritesThem) {
         ArrowStep(dlg, VK_RIGHT);
         EXPECT_EQ("42", Text(dlg, IDC_EDIT_FREQ));
         EXPECT_EQ(Repeat(Call(14, 1, 42, 100) + Save(6, kCustomize, 42, 100), 4), Log());
+    }});
+}
+
+// Text that no keystroke makes (a paste, another program's WM_SETTEXT) reaches the device and "Freq"
+// held to what the box can hold, through the box's handler and through "Customize" alike; the box
+// keeps the text, and more than five characters still bring the framework's message.
+TEST_F(Frequency, BoxNumberIsHeldToZeroUpTo99999) {
+    struct Case {
+        const char* text;
+        int freq;
+    } cases[] = {{"-5", 0}, {"-99999", 0}, {"123456", 99999}, {"2147483648", 99999}, {"0042", 42}};
+    RunAfterStart({[&](DialogUnderTest& dlg) {
+        Choose(dlg, IDC_COMBO_FREQ, kCustomize);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            const std::vector<std::string> message =
+                std::strlen(c.text) > 5 ? std::vector<std::string>{"Enter no more than 5 characters."}
+                                        : std::vector<std::string>{};
+            Log().clear();
+            Fake().messageBoxes.clear();
+            ::SendMessageA(dlg.Item(IDC_EDIT_FREQ), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.text));
+            EXPECT_EQ(Edited(kCustomize, c.freq), Log());
+            EXPECT_EQ(SettingsOf(6, kCustomize, c.freq, 50), StoredSettings());
+            EXPECT_EQ(message, Fake().messageBoxes);
+
+            Log().clear();
+            Fake().messageBoxes.clear();
+            Choose(dlg, IDC_COMBO_FREQ, kCustomize);
+            EXPECT_EQ(Call(14, 1, c.freq, 50) + Save(6, kCustomize, c.freq, 50), Log());
+            EXPECT_EQ(message, Fake().messageBoxes);
+            EXPECT_EQ(c.text, Text(dlg, IDC_EDIT_FREQ));
+        }
     }});
 }
 

@@ -43,6 +43,30 @@ TEST_F(PortEnableResume, EveryPortChoiceSavesItsIndexThenProgramsItsNumberOnce) 
     }});
 }
 
+// Text typed into the port list takes its selection away; the device keeps the port it has, and so does
+// the next save, so that the next start drives that port again.
+TEST_F(PortEnableResume, TextTypedIntoThePortListKeepsThePortAcrossARestart) {
+    RunAfterStart({[](DialogUnderTest& dlg) {
+        Choose(dlg, IDC_COMBO_PORT, 4); // Port 5
+        HWND typed = ::FindWindowExA(dlg.Item(IDC_COMBO_PORT), nullptr, "Edit", nullptr);
+        ASSERT_NE(nullptr, typed);
+        ::SendMessage(typed, EM_SETSEL, 0, -1);
+        ::SendMessage(typed, WM_CHAR, 'x', 1);
+        ASSERT_EQ("x", Text(dlg, IDC_COMBO_PORT));
+        ASSERT_EQ(-1, Selection(dlg, IDC_COMBO_PORT));
+        Log().clear();
+
+        MenuCommand(dlg, ID_DUTY_75);
+        EXPECT_EQ(Call(5, 1, 200, 75) + Save(4, 7, 200, 75), Log());
+    }});
+
+    Log().clear();
+    RunDialog({[](DialogUnderTest& dlg) { EXPECT_EQ("Port 5", Text(dlg, IDC_COMBO_PORT)); }});
+    const Events save = Save(4, 7, 200, 75);
+    const Events call = Call(5, 1, 200, 75);
+    EXPECT_EQ(Init() + save + call + call + save + call + call + save, Log());
+}
+
 // The box toggles itself: unticking greys out the nine in order, leaves the custom box and the check
 // box alone, saves and sends enable 0; ticking it again restores them and sends enable 1.
 TEST_F(PortEnableResume, EnableBoxGreysOutTheNineInOrderThenSavesAndPrograms) {

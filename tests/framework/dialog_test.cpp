@@ -122,6 +122,34 @@ TEST(Dialog, NestedDialogDisablesItsOwnerWhoseTimerKeepsTicking) {
     }
 }
 
+// The main window pointer goes with the main window's end, and with no other dialog's: a dialog run
+// after it has no owner.
+TEST(Dialog, MainWindowPointerIsClearedWhenTheMainWindowIsDestroyed) {
+    CWinApp app;
+    ScriptedDialog mainDialog(IDD_EXCHANGE);
+    app.m_pMainWnd = &mainDialog;
+    CWnd* mainAfterNested = nullptr;
+    mainDialog.onRunning = [&](ScriptedDialog& self) {
+        ScriptedDialog nested(IDD_EXCHANGE);
+        nested.onRunning = [](ScriptedDialog& inner) { inner.EndDialog(IDOK); };
+        EXPECT_EQ(IDOK, nested.DoModal());
+        mainAfterNested = AfxGetApp()->m_pMainWnd;
+        self.EndDialog(IDOK);
+    };
+    EXPECT_EQ(IDOK, mainDialog.DoModal());
+    EXPECT_EQ(&mainDialog, mainAfterNested) << "a nested dialog's end leaves it alone";
+    ASSERT_EQ(nullptr, AfxGetApp()->m_pMainWnd);
+
+    ScriptedDialog after(IDD_EXCHANGE);
+    HWND owner = nullptr;
+    after.onRunning = [&](ScriptedDialog& self) {
+        owner = ::GetWindow(self.m_hWnd, GW_OWNER);
+        self.EndDialog(IDOK);
+    };
+    EXPECT_EQ(IDOK, after.DoModal());
+    EXPECT_EQ(nullptr, owner);
+}
+
 class HelpRecordingApp : public CWinApp {
 public:
     int helpRequests = 0;

@@ -1,3 +1,5 @@
+#include "../support/resource_check.h"
+
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -59,9 +61,7 @@ void ExpectPinCheckManifest(const std::string& exe, const std::string& architect
         manifest.find(
             R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>)"),
         std::string::npos);
-    EXPECT_NE(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"),
-              std::string::npos);
-    EXPECT_NE(manifest.find("processorArchitecture=\"" + architecture + "\""), std::string::npos) << manifest;
+    resource_test::ExpectCommonControls6(manifest, architecture);
     EXPECT_EQ(resources.Count(RT_MANIFEST), 1);
     EXPECT_EQ(resources.Count(RT_VERSION), 0) << "PinCheck carries no version block";
 }

@@ -417,6 +417,7 @@ TEST(PinPanelApplication, InitInstanceRunsTheDialogAsMainWindowAndReturnsFalse) 
     });
     script.Start();
     EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.m_pMainWnd, nullptr) << "the dialog on InitInstance's stack is gone";
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(isGpioDialog);
     EXPECT_EQ(caption, L"PinPanel");

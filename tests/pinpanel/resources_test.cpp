@@ -120,20 +120,7 @@ TEST_F(PinPanelResources, ManifestAsksForAdministratorDpiAwarenessAndX86CommonCo
     EXPECT_EQ(Attribute(level, "level"), "requireAdministrator");
     EXPECT_EQ(Attribute(level, "uiAccess"), "false");
     EXPECT_EQ(ElementText(manifest, "dpiAware"), "true");
-
-    size_t dependency = manifest.find("<dependentAssembly");
-    ASSERT_NE(dependency, std::string::npos) << "no dependent assembly";
-    std::string identity = StartTag(manifest, "assemblyIdentity", dependency);
-    const std::pair<const char*, const char*> attributes[] = {
-        {"type", "win32"},
-        {"name", "Microsoft.Windows.Common-Controls"},
-        {"version", "6.0.0.0"},
-        {"processorArchitecture", "x86"},
-        {"publicKeyToken", "6595b64144ccf1df"},
-        {"language", "*"},
-    };
-    for (const auto& [name, value] : attributes)
-        EXPECT_EQ(Attribute(identity, name), value) << name;
+    ExpectCommonControls6(manifest, "x86");
 }
 
 TEST_F(PinPanelResources, VersionBlockIs110WithItsStrings) {

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace resource_test {
@@ -314,6 +315,24 @@ inline std::optional<std::string> ElementText(const std::string& xml, const std:
     size_t first = text.find_first_not_of(" \t\r\n");
     size_t last = text.find_last_not_of(" \t\r\n");
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+// The dependency on Common Controls 6, whole: with a wrong attribute (the token, say) the system
+// refuses to start the program with a side-by-side error.
+inline void ExpectCommonControls6(const std::string& manifest, const std::string& architecture) {
+    size_t dependency = manifest.find("<dependentAssembly");
+    ASSERT_NE(dependency, std::string::npos) << "no dependent assembly";
+    std::string identity = StartTag(manifest, "assemblyIdentity", dependency);
+    const std::pair<const char*, std::string> attributes[] = {
+        {"type", "win32"},
+        {"name", "Microsoft.Windows.Common-Controls"},
+        {"version", "6.0.0.0"},
+        {"processorArchitecture", architecture},
+        {"publicKeyToken", "6595b64144ccf1df"},
+        {"language", "*"},
+    };
+    for (const auto& [name, value] : attributes)
+        EXPECT_EQ(Attribute(identity, name), value) << name;
 }
 
 // ---- version block ----

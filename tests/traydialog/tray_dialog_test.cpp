@@ -256,6 +256,27 @@ TEST(TrayDialog, RightPressWithoutAPopupShowsNothing) {
     }
 }
 
+// Set again, the menu is replaced and the one held before destroyed; a menu that does not load leaves
+// the one held.
+TEST(TrayDialog, TrayMenuSetAgainReplacesTheOneHeld) {
+    PlatformLog platform;
+    TestTrayDialog dialog;
+    dialog.SetTrayMenu(IDR_MENU_WITHOUT_POPUP);
+    const HMENU first = dialog.m_menuTray.m_hMenu;
+    ASSERT_TRUE(::IsMenu(first));
+    dialog.SetTrayMenu(IDR_TRAY_MENU);
+    EXPECT_FALSE(::IsMenu(first)) << "the menu held before is destroyed";
+    const HMENU second = dialog.m_menuTray.m_hMenu;
+    dialog.SetTrayMenu(IDR_MISSING_MENU);
+    EXPECT_EQ(second, dialog.m_menuTray.m_hMenu);
+    RunShown(dialog, [](TestTrayDialog& d) {
+        PlatformLog::Take();
+        d.Notify(1, WM_RBUTTONDOWN);
+        EXPECT_EQ("exchange;cursor;foreground;popup flags=2 at 31,42;", PlatformLog::Take())
+            << "the new menu pops up";
+    });
+}
+
 TEST(TrayDialog, DestroyingTheWindowDeletesTheIconOnlyWhileHidden) {
     for (bool hidden : {false, true}) {
         PlatformLog platform;
