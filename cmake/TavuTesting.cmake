@@ -78,7 +78,7 @@ endfunction()
 # tavu_add_x86_run(NAME <name> TEST <test-target> [FILTER <gtest-filter>] [TIMEOUT <seconds>])
 # Registers the run test <test-target> once more, against the 32-bit programs in TAVU_X86_BIN_DIR
 # with the 32-bit device DLLs beside them: the 64-bit test program starts them under 32-bit Wine.
-# That Wine may run emulated (minutes to a first window), so every deadline is ten times as long.
+# That Wine may run emulated (minutes to a first window), so every deadline is twenty times as long.
 # Where 32-bit Wine cannot run, tools/if-wine32 says why and ctest reports the test as skipped.
 function(tavu_add_x86_run)
     cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME;TEST;FILTER;TIMEOUT" "")
@@ -87,7 +87,7 @@ function(tavu_add_x86_run)
         return()
     endif()
     if(NOT arg_TIMEOUT)
-        set(arg_TIMEOUT 600)
+        set(arg_TIMEOUT 900)
     endif()
     set(filter "")
     if(arg_FILTER)
@@ -99,7 +99,7 @@ function(tavu_add_x86_run)
     tavu_wine_test_properties(${arg_NAME} ${arg_TIMEOUT} "wine;x86")
     set_tests_properties(${arg_NAME} PROPERTIES
         SKIP_RETURN_CODE 77
-        ENVIRONMENT "TAVU_PROGRAM_DIR=${programs};TAVU_PATIENCE_FACTOR=10")
+        ENVIRONMENT "TAVU_PROGRAM_DIR=${programs};TAVU_PATIENCE_FACTOR=20")
 endfunction()
 
 # tavu_wine_path(<out-var> <absolute-unix-path>): the path as a Windows program under Wine sees it.
