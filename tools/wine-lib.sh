@@ -57,16 +57,16 @@ tavu_pid_running() {
 # Wine's 32-bit loader, which wine64 hands 32-bit programs to (package wine32:i386).
 TAVU_WINE32_LOADER=/usr/lib/wine/wine
 
-# Prints why this machine cannot run 32-bit Windows programs under Wine, or nothing when it can; with
-# a build tree's environment (tavu_wine_env) and its session running, also what the session found
-# when it tried one.
+# Prints why this machine cannot run 32-bit Windows programs under Wine, or nothing when it can. With
+# a build tree's environment (tavu_wine_env) and its session running, what the session found when it
+# started, which checked the same and tried a 32-bit program.
 tavu_wine32_problem() {
-    if [ ! -x "$TAVU_WINE32_LOADER" ]; then
+    if [ -n "${TAVU_SESSION_DIR:-}" ] && tavu_session_alive && [ -f "$TAVU_SESSION_DIR/wine32" ]; then
+        cat "$TAVU_SESSION_DIR/wine32"
+    elif [ ! -x "$TAVU_WINE32_LOADER" ]; then
         echo "32-bit Wine is not installed (tools/install-deps --x86 installs wine32:i386)"
     elif ! timeout 60 "$TAVU_WINE32_LOADER" --version >/dev/null 2>&1; then
         echo "this kernel runs no 32-bit program and no qemu-i386 binfmt_misc entry is registered" \
             "(tools/install-deps --x86 registers one, as root)"
-    elif [ -n "${TAVU_SESSION_DIR:-}" ] && tavu_session_alive && [ -s "$TAVU_SESSION_DIR/wine32" ]; then
-        cat "$TAVU_SESSION_DIR/wine32"
     fi
 }
